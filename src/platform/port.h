@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace qav {
+
+/// A serial line with 8 data bits, no parity and 1 stop bit. No call waits: see `Clock` for that.
+class Port {
+public:
+    /// Closes the port.
+    virtual ~Port() = default;
+
+    /// The error's text is one line: the device and the system's reason.
+    virtual Status open() = 0;
+    virtual void close() = 0;
+    /// Turns false by itself when the device goes away.
+    virtual bool is_open() const = 0;
+
+    /// False if the bytes could not be handed to the device.
+    virtual bool write(const QByteArray& bytes) = 0;
+    virtual bool has_input() const = 0;
+    /// Takes all that has arrived.
+    virtual QByteArray read() = 0;
+};
+
+/// The computer's serial ports, by their numbers.
+class Ports {
+public:
+    static constexpr int first = 1;
+    static constexpr int last = 19;
+
+    virtual ~Ports() = default;
+
+    virtual QString device(int number) const = 0;
+    /// The port, not yet open.
+    virtual std::unique_ptr<Port> port(int number, int baud) = 0;
+};
+
+} // namespace qav

@@ -1,0 +1,137 @@
+#include "platform/text_file.h"
+
+#include "platform/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace qav {
+namespace {
+
+// Far above any file of ours; it keeps a wrongly chosen film or device from filling the memory.
+constexpr qint64 largest_file = 64 << 20;
+
+Error file_error(const QString& path, const QString& reason, ErrorNumber number = ErrorNumber::other)
+{
+    return {QDir::toNativeSeparators(path) + ": " + reason, number};
+}
+
+Error read_error(const QFile& file)
+{
+    const QFileInfo info(file);
+    const ErrorNumber number = !info.exists()       ? ErrorNumber::not_found
+                               : !info.isReadable() ? ErrorNumber::denied
+                                                    : ErrorNumber::other;
+    return file_error(file.fileName(), file.errorString(), number);
+}
+
+Error write_error(const QFileDevice& file)
+{
+    const QFileInfo info(file.fileName());
+    const QFileInfo guard = info.exists() ? info : QFileInfo(info.path());
+    const bool denied = guard.exists() && !guard.isWritable();
+    return file_error(file.fileName(), file.errorString(), denied ? ErrorNumber::denied : ErrorNumber::other);
+}
+
+QByteArray encoded(const QStringList& lines)
+{
+    return lines.isEmpty() ? QByteArray() : to_windows_1252(lines.join("\r\n")) + "\r\n";
+}
+
+} // namespace
+
+Result<QByteArray> read_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read_error(file);
+    QByteArray bytes;
+    while (bytes.size() <= largest_file) {
+        const QByteArray piece = file.read(1 << 20);
+        if (file.error() != QFile::NoError)
+            return read_error(file);
+        if (piece.isEmpty())
+            return bytes;
+        bytes += piece;
+    }
+    return file_error(path, "The file is too large");
+}
+
+Result<QString> read_text_file(const QString& path)
+{
+    const auto bytes = read_file(path);
+    if (!bytes)
+        return bytes.error();
+    return from_windows_1252(*bytes);
+}
+
+Status write_file(const QString& path, const QByteArray& bytes)
+{
+    // The flush is ours because commit() does not notice a disk that fills up during its own.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
+        return write_error(file);
+    return {};
+}
+
+Status write_lines(const QString& path, const QStringList& lines)
+{
+    return write_file(path, encoded(lines));
+}
+
+Status append_lines(const QString& path, const QStringList& lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || file.write(encoded(lines)) < 0 || !file.flush())
+        return write_error(file);
+    return {};
+}
+
+std::optional<QString> TextReader::line()
+{
+    if (at_end())
+        return std::nullopt;
+    const QString text = take_until(u"\r\n").toString();
+    skip_separator();
+    return text;
+}
+
+std::optional<QString> TextReader::field()
+{
+    if (at_end())
+        return std::nullopt;
+    while (!at_end() && text_.at(position_) == u' ')
+        ++position_;
+
+    QString value;
+    if (!at_end() && text_.at(position_) == u'"') {
+        ++position_;
+        value = take_until(u"\"\r\n").toString();
+        take_until(u",\r\n");
+    } else {
+        value = without_trailing_blanks(take_until(u",\r\n"));
+    }
+    skip_separator();
+    return value;
+}
+
+QStringView TextReader::take_until(QStringView stops)
+{
+    const QStringView rest = QStringView(text_).sliced(position_);
+    const qsizetype length = std::ranges::find_first_of(rest, stops) - rest.begin();
+    position_ += length;
+    return rest.first(length);
+}
+
+void TextReader::skip_separator()
+{
+    if (!at_end())
+        position_ += QStringView(text_).sliced(position_).startsWith(u"\r\n") ? 2 : 1;
+}
+
+} // namespace qav

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// Text files are Windows-1252 and are written with CR LF.
+namespace qav {
+
+Result<QByteArray> read_file(const QString& path);
+Result<QString> read_text_file(const QString& path);
+
+/// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was.
+Status write_file(const QString& path, const QByteArray& bytes);
+Status write_lines(const QString& path, const QStringList& lines);
+
+/// Adds to the end of a trace or log file, creating it if need be.
+Status append_lines(const QString& path, const QStringList& lines);
+
+/// Reads a text by lines or by comma-separated fields. CR LF, LF and CR each end a line.
+/// Both reads give nothing once the end has been reached.
+class TextReader {
+public:
+    explicit TextReader(QString text) : text_(std::move(text)) {}
+
+    bool at_end() const { return position_ >= text_.size(); }
+
+    /// The rest of the current line.
+    std::optional<QString> line();
+
+    /// The next value: all between two double quotes, or else up to a comma or the line's end,
+    /// without the blanks around it.
+    std::optional<QString> field();
+
+private:
+    QStringView take_until(QStringView stops);
+    void skip_separator();
+
+    QString text_;
+    qsizetype position_ = 0;
+};
+
+} // namespace qav

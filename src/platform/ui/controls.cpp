@@ -1,0 +1,34 @@
+#include "platform/ui/controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace qav {
+
+QPushButton* button(const QString& name, const QString& caption, std::function<void()> on_click)
+{
+    auto* control = named<QPushButton>(name, caption);
+    control->setAutoDefault(false);
+    QObject::connect(control, &QPushButton::clicked, control, std::move(on_click));
+    return control;
+}
+
+QLabel* plain_label(const QString& name, const QString& text)
+{
+    auto* label = named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QString literal_caption(QString text)
+{
+    return text.replace("&", "&&");
+}
+
+void set_on_top(QWidget& window, bool on)
+{
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+} // namespace qav

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+namespace qav {
+
+/// The base of our dialogs: named, titled, and told once per showing that it is on the screen.
+class Dialog : public QDialog {
+public:
+    Dialog(const QString& name, const QString& title, QWidget* parent);
+
+protected:
+    /// Runs from the event loop after each showing, so it may take its time.
+    virtual void activated() {}
+
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace qav
