@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// How the directory's values are written in lists.
+namespace qav {
+
+/// 851.0125 MHz is "0851.0125". Further decimals are cut, not rounded.
+QString FormatFrequencyText(double mhz);
+
+/// Centres a text in 12 characters; an odd blank goes in front.
+QString CentrePad(const QString& text);
+
+} // namespace qav
