@@ -1,0 +1,18 @@
+#pragma once
+
+#include "directory/window/selection.h"
+#include "tables/programming.h"
+
+namespace qav {
+
+/// The first channel after `number` that has no frequency; above `chans_per_bank` if there is none.
+int next_free_channel(const Bank& bank, int number);
+
+/// The tone code for one of the directory's tone texts; empty if the scanner has no such tone.
+QString imported_tone(const QString& text);
+
+/// Puts the ticked conventional frequencies into the free channels of the target bank, as many as fit, and
+/// names the bank.
+void maak_detemp250(const Selection& selection, Programming& programming);
+
+} // namespace qav
