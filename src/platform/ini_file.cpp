@@ -6,8 +6,7 @@ namespace qav {
 
 IniFile::IniFile(const QString& path)
 {
-    const auto text = read_text_file(path);
-    TextReader reader(text ? *text : QString());
+    auto reader = TextReader::of_file(path);
     QString section;
     while (const auto untrimmed = reader.line()) {
         const QString line = untrimmed->trimmed();

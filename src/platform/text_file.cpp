@@ -84,12 +84,26 @@ Status write_lines(const QString& path, const QStringList& lines)
     return write_file(path, encoded(lines));
 }
 
+Status write_numbers(const QString& path, const QList<int>& numbers)
+{
+    QStringList lines;
+    for (const int number : numbers)
+        lines << QString::asprintf("% d", number);
+    return write_lines(path, lines);
+}
+
 Status append_lines(const QString& path, const QStringList& lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::Append) || file.write(encoded(lines)) < 0 || !file.flush())
         return write_error(file);
     return {};
+}
+
+TextReader TextReader::of_file(const QString& path)
+{
+    const auto text = read_text_file(path);
+    return TextReader(text ? *text : QString());
 }
 
 std::optional<QString> TextReader::line()

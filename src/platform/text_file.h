@@ -16,6 +16,9 @@ Result<QString> read_text_file(const QString& path);
 Status write_file(const QString& path, const QByteArray& bytes);
 Status write_lines(const QString& path, const QStringList& lines);
 
+/// One number to a line, with a blank in place of a plus sign.
+Status write_numbers(const QString& path, const QList<int>& numbers);
+
 /// Adds to the end of a trace or log file, creating it if need be.
 Status append_lines(const QString& path, const QStringList& lines);
 
@@ -24,6 +27,9 @@ Status append_lines(const QString& path, const QStringList& lines);
 class TextReader {
 public:
     explicit TextReader(QString text) : text_(std::move(text)) {}
+
+    /// For a file that need not exist: one that cannot be read is empty.
+    static TextReader of_file(const QString& path);
 
     bool at_end() const { return position_ >= text_.size(); }
 

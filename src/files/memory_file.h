@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/result.h"
+#include "tables/programming.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The memory file: the whole programming as 2107 lines of text. Values are found by their position alone.
+namespace qav {
+
+/// In the order of the file. The last two are in version 2 only.
+enum class MemSection {
+    version,
+    channels,
+    bank_names,
+    edge_data,
+    talkgroups,
+    scanlist_names,
+    trunk_settings,
+    trunk_types,
+    trunk_config,
+    search_ranges,
+    active_banks,
+    fips_codes,
+    prio_channels,
+};
+
+struct MemFileError {
+    /// Nothing for a file of another kind, whose first line names no version of ours.
+    std::optional<ErrorNumber> number;
+    /// Where reading ended. While this is `version`, no table has been changed.
+    MemSection section = MemSection::version;
+    std::optional<int> bank;
+    std::optional<int> line;
+    std::optional<int> field;
+
+    /// What File Open says.
+    QString message() const;
+};
+using MemFileStatus = Result<std::monostate, MemFileError>;
+
+/// Reads into the tables. What was read before a failure stays.
+MemFileStatus read_memfile(const QString& path, Programming& programming);
+
+QStringList memfile_lines(const Programming& programming, bool with_bank_names);
+
+/// A failure leaves the old file as it was.
+Status save_memfile(const QString& path, const Programming& programming, bool with_bank_names);
+
+} // namespace qav
