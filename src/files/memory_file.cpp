@@ -118,63 +118,114 @@ private:
     QStringList lines_;
 };
 
+/// All in which our files and those of the 780 series, in their several versions, differ.
+struct Layout {
+    MemSection last_section = MemSection::prio_channels;
+    bool series_780 = false;
+    bool has_comments = true;
+    int trunk_config_values = TrunkConfigRow::size();
+};
+
+using LayoutOf = Result<Layout, MemFileError> (*)(const QString& header);
+
+Result<Layout, MemFileError> own_layout(const QString& header)
+{
+    if (header.contains(version_2))
+        return Layout();
+    if (header.contains(version_1))
+        return Layout{MemSection::active_banks};
+    return MemFileError{.refusal = "File is not QAV250 compatible."};
+}
+
+Result<Layout, MemFileError> series_780_layout(const QString& header)
+{
+    // By the last digit of "V1.00" to "V1.07".
+    constexpr std::array last_sections = {MemSection::channels,      MemSection::bank_names,
+                                          MemSection::bank_names,    MemSection::scanlist_names,
+                                          MemSection::trunk_config,  MemSection::trunk_config,
+                                          MemSection::search_ranges, MemSection::active_banks};
+    if (!header.contains("780"))
+        return MemFileError{.refusal = "This is not an QAV780 file! For QAV250 mem files select FILE _ OPEN"};
+    for (int version = last_sections.size() - 1; version >= 0; --version)
+        if (header.contains("V1.0" + QString::number(version)))
+            return Layout{.last_section = last_sections[version],
+                          .series_780 = true,
+                          .has_comments = version >= 7,
+                          .trunk_config_values = version >= 5 ? TrunkConfigRow::size() : 3};
+    return MemFileError{.refusal = "File is not compatible."};
+}
+
 /// Each section's function gives false at the first value that is missing or too large.
 class Reader {
 public:
     Reader(QString text, Programming& programming) : text_(std::move(text)), p_(programming) {}
 
-    MemFileStatus read()
+    MemFileStatus read(LayoutOf layout_of)
     {
-        QString version;
-        if (!value(version))
+        QString header;
+        if (!value(header))
             return at_;
-        const bool is_version_2 = version.contains(version_2);
-        if (!is_version_2 && !version.contains(version_1))
-            return MemFileError();
+        const auto layout = layout_of(header);
+        if (!layout)
+            return layout.error();
+        layout_ = *layout;
 
-        const bool complete = channels() && bank_names() && edge_data() && talkgroups() && trunk_lists() &&
-                              trunk_types() && trunk_config() && search_ranges() && active_banks() &&
-                              (!is_version_2 || (fips_codes() && prio_channels()));
-        return complete ? MemFileStatus() : at_;
+        constexpr std::pair<MemSection, bool (Reader::*)()> sections[] = {
+            {MemSection::channels, &Reader::channels},
+            {MemSection::bank_names, &Reader::bank_names},
+            {MemSection::edge_data, &Reader::edge_data},
+            {MemSection::talkgroups, &Reader::talkgroups},
+            {MemSection::scanlist_names, &Reader::scanlist_names},
+            {MemSection::trunk_settings, &Reader::trunk_settings},
+            {MemSection::trunk_types, &Reader::trunk_types},
+            {MemSection::trunk_config, &Reader::trunk_config},
+            {MemSection::search_ranges, &Reader::search_ranges},
+            {MemSection::active_banks, &Reader::active_banks},
+            {MemSection::fips_codes, &Reader::fips_codes},
+            {MemSection::prio_channels, &Reader::prio_channels},
+        };
+        for (const auto& [section, read_section] : sections) {
+            at_.section = section;
+            if (section <= layout_.last_section && !(this->*read_section)())
+                return at_;
+        }
+        return {};
     }
 
 private:
     bool channels()
     {
-        at_.section = MemSection::channels;
         for (int bank = 0; bank <= edge_bank; ++bank)
             std::fill_n(p_.channels[bank].begin(), file_chans_per_bank + 1, Channel::blank("0"));
-        return each(at_.bank, 0, numbanks,
-                    [&](int bank) {
-                        return each(at_.line, 1, file_chans_per_bank, [&](int index) {
+        if (layout_.series_780) // also where the file brings none
+            p_.search_ranges.fill({});
+        return each(at_.bank, 0, numbanks, [&](int bank) {
+            return each(at_.line, 1, layout_.series_780 ? chans_per_bank : file_chans_per_bank,
+                        [&](int index) {
                             Channel& channel = p_.channels[bank][index];
                             return each(at_.field, 0, int(Field::comment),
                                         [&](int f) { return value(channel[Field(f)]); }) &&
-                                   value(channel[Field::comment]);
+                                   (!layout_.has_comments || value(channel[Field::comment]));
                         });
-                    }) &&
-               skip();
+        });
     }
 
     bool bank_names()
     {
-        at_.section = MemSection::bank_names;
-        return each_line(p_.bank_names.size(), [&](int bank, const QString& line) {
-            const int heading = bank < 10 ? 6 : 7;
-            if (line.contains("#$BT") && line.size() >= heading)
-                p_.bank_names[bank] = line.sliced(heading);
-        });
+        return skip() && each_line(p_.bank_names.size(), [&](int bank, const QString& line) {
+                   const int heading = bank < 10 ? 6 : 7;
+                   if (line.contains("#$BT") && line.size() >= heading)
+                       p_.bank_names[bank] = line.sliced(heading);
+               });
     }
 
     bool edge_data()
     {
-        at_.section = MemSection::edge_data;
         return each_line(edge_lines, [](int, const QString&) {});
     }
 
     bool talkgroups()
     {
-        at_.section = MemSection::talkgroups;
         return each(at_.bank, 0, numbanks, [&](int bank) {
             return each(at_.line, 0, talkgroups_per_bank, [&](int row) {
                 Talkgroup& talkgroup = p_.tg_table[bank][row];
@@ -184,40 +235,36 @@ private:
         });
     }
 
-    bool trunk_lists()
+    bool scanlist_names() { return list_for_each_bank(p_.scanlist_names, lists_per_bank); }
+    bool trunk_settings() { return list_for_each_bank(p_.trunk_settings, saved_trunk_settings); }
+
+    bool list_for_each_bank(auto& table, int count)
     {
-        const auto section = [&](MemSection which, auto& table, int count) {
-            at_.section = which;
-            return each(at_.bank, 0, numbanks, [&](int bank) {
-                return skip() &&
-                       each(at_.field, 0, count, [&](int i) { return value(table[bank].begin()[i]); });
-            });
-        };
-        return section(MemSection::scanlist_names, p_.scanlist_names, lists_per_bank) &&
-               section(MemSection::trunk_settings, p_.trunk_settings, saved_trunk_settings);
+        return each(at_.bank, 0, numbanks, [&](int bank) {
+            return skip() && each(at_.field, 0, count, [&](int i) { return value(table[bank].begin()[i]); });
+        });
     }
 
     bool trunk_types()
     {
-        at_.section = MemSection::trunk_types;
         return each_line(numbanks, [&](int bank, const QString& line) {
             if (line.contains("#$TT"))
-                p_.trunk_types[bank] = number_text(leading_number(line.mid(6, 2)));
+                p_.trunk_types[bank] =
+                    layout_.series_780 ? line.mid(6, 1) : number_text(leading_number(line.mid(6, 2)));
         });
     }
 
     bool trunk_config()
     {
-        at_.section = MemSection::trunk_config;
         return each(at_.line, 0, numbanks, [&](int bank) {
-            return each(at_.field, 0, TrunkConfig::size(),
-                        [&](int row) { return list(p_.trunk_config[bank][row]); });
+            return each(at_.field, 0, TrunkConfig::size(), [&](int row) {
+                return list(std::span(p_.trunk_config[bank][row].begin(), layout_.trunk_config_values));
+            });
         });
     }
 
     bool search_ranges()
     {
-        at_.section = MemSection::search_ranges;
         return each(at_.line, 0, p_.search_ranges.size(), [&](int index) {
             SearchRange& range = p_.search_ranges[index];
             return skip() &&
@@ -226,22 +273,16 @@ private:
         });
     }
 
-    bool active_banks()
-    {
-        at_.section = MemSection::active_banks;
-        return list(p_.scan_banks_on) && list(p_.search_banks_on);
-    }
+    bool active_banks() { return list(p_.scan_banks_on) && list(p_.search_banks_on); }
 
     bool fips_codes()
     {
-        at_.section = MemSection::fips_codes;
         return skip() &&
                each(at_.line, 0, p_.fips_codes.size(), [&](int i) { return value(p_.fips_codes[i]); });
     }
 
     bool prio_channels()
     {
-        at_.section = MemSection::prio_channels;
         return each(at_.line, 0, numbanks, [&](int bank) {
             QString line;
             if (!value(line))
@@ -271,7 +312,7 @@ private:
     }
 
     /// A heading, then a value for each item.
-    bool list(auto& items)
+    bool list(auto&& items)
     {
         return skip() && std::ranges::all_of(items, [&](auto& item) { return value(item); });
     }
@@ -316,15 +357,24 @@ private:
 
     TextReader text_;
     Programming& p_;
+    Layout layout_;
     MemFileError at_;
 };
+
+MemFileStatus read_sections(const QString& path, LayoutOf layout_of, Programming& programming)
+{
+    const auto text = read_text_file(path);
+    if (!text)
+        return MemFileError{.number = text.error().number};
+    return Reader(*text, programming).read(layout_of);
+}
 
 } // namespace
 
 QString MemFileError::message() const
 {
     if (!number)
-        return "File is not QAV250 compatible.";
+        return refusal;
     const auto shown = [](std::optional<int> counter) {
         return counter ? QString::number(*counter) : QString();
     };
@@ -334,10 +384,12 @@ QString MemFileError::message() const
 
 MemFileStatus read_memfile(const QString& path, Programming& programming)
 {
-    const auto text = read_text_file(path);
-    if (!text)
-        return MemFileError{.number = text.error().number};
-    return Reader(*text, programming).read();
+    return read_sections(path, own_layout, programming);
+}
+
+MemFileStatus read_780_memfile(const QString& path, Programming& programming)
+{
+    return read_sections(path, series_780_layout, programming);
 }
 
 QStringList memfile_lines(const Programming& programming, bool with_bank_names)

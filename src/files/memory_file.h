@@ -35,6 +35,8 @@ struct MemFileError {
     std::optional<int> bank;
     std::optional<int> line;
     std::optional<int> field;
+    /// What to say about a file of another kind.
+    QString refusal;
 
     /// What File Open says.
     QString message() const;
@@ -43,6 +45,9 @@ using MemFileStatus = Result<std::monostate, MemFileError>;
 
 /// Reads into the tables. What was read before a failure stays.
 MemFileStatus read_memfile(const QString& path, Programming& programming);
+/// The same for a file of the sister program QAV780, which has the same sections up to a point that
+/// depends on its version. Tables that it does not bring stay, but for the search ranges.
+MemFileStatus read_780_memfile(const QString& path, Programming& programming);
 
 QStringList memfile_lines(const Programming& programming, bool with_bank_names);
 
