@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/messages.h"
+#include "platform/ui/dialog.h"
+#include "tables/programming.h"
+
+namespace qav {
+
+/// Replaces a piece of text in the channels' tags.
+class ReplaceDialog final : public Dialog {
+public:
+    ReplaceDialog(Programming& programming, int cur_bank, Messages& messages, QWidget* parent = nullptr);
+};
+
+} // namespace qav
