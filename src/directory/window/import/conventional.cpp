@@ -1,24 +1,11 @@
 #include "directory/window/import/conventional.h"
 
+#include "directory/window/import/listed_rows.h"
 #include "directory/window/import/naming.h"
 #include "platform/numbers.h"
-#include "platform/text.h"
 #include "tables/codes.h"
 
 namespace qav {
-namespace {
-
-QString tag_of(const ListedFrequency& row, const ImportOptions& options)
-{
-    if (options.use_alpha_tag && !row.alpha.isEmpty())
-        return finished_tag(row.alpha, options);
-    QString description = decode_entities(row.description);
-    if (options.remove_spaces && description.size() > tag_length)
-        description.remove(u' ');
-    return finished_tag(description, options);
-}
-
-} // namespace
 
 int next_free_channel(const Bank& bank, int number)
 {
@@ -30,11 +17,8 @@ int next_free_channel(const Bank& bank, int number)
 
 QString imported_tone(const QString& text)
 {
-    if (text.contains(" NAC"))
-        return {};
-    QString number = text;
-    number.removeIf([](QChar c) { return c.unicode() <= 128 && !is_digit(c) && c != u'.' && c != u'/'; });
-    return leading_number(number) == 0 ? QString() : tone_code(number).value_or(QString());
+    const QString number = tone_number(text);
+    return number.isEmpty() ? QString() : tone_code(number).value_or(QString());
 }
 
 void maak_detemp250(const Selection& selection, Programming& programming)
@@ -48,7 +32,7 @@ void maak_detemp250(const Selection& selection, Programming& programming)
             break;
         Channel& channel = bank[number];
         channel[Field::frequency] = row.frequency;
-        channel[Field::tag] = tag_of(row, options);
+        channel[Field::tag] = frequency_tag(row, options);
         channel[Field::tone] = imported_tone(row.tone);
         channel[Field::step] = *step_code(u"Auto");
     }

@@ -1,6 +1,7 @@
 #include "directory/window/import/trunk_system.h"
 
 #include "directory/window/import/conventional.h"
+#include "directory/window/import/listed_rows.h"
 #include "directory/window/import/naming.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -10,21 +11,6 @@
 
 namespace qav {
 namespace {
-
-bool control_channels_only(const Selection& selection)
-{
-    if (selection.system.uses_lcn() || selection.system.band() != Band::none)
-        return false;
-    const bool any_control =
-        std::ranges::any_of(ticked(selection.site_frequencies), &ListedSiteFrequency::is_control);
-    return selection.options.primary_control || (selection.options.alternate_control && any_control);
-}
-
-bool is_wanted_control(const ListedSiteFrequency& row, const ImportOptions& options)
-{
-    return (row.is_primary_control() && options.primary_control) ||
-           (row.is_alternate_control() && options.alternate_control);
-}
 
 TrunkType type_of(const Selection& selection)
 {
@@ -63,25 +49,6 @@ TrunkConfigRow with_base_configuration(TrunkConfigRow row, const BandPlanEntry& 
     return row;
 }
 
-QString id_of(const ListedTalkgroup& row, const TrunkInfo& system)
-{
-    const QString id = row.decimal == 0 ? row.subfleet : QString::number(row.decimal);
-    if (!std::ranges::all_of(id, [](QChar c) { return is_digit(c) || c == u'-' || c == u'i'; }))
-        return {};
-    const bool lacks_ltr_zeros = system.is_type(u"LTR") && (id.size() == 4 || id.size() == 5);
-    return lacks_ltr_zeros ? id.rightJustified(6, u'0') : id;
-}
-
-QString tag_of(const ListedTalkgroup& row, const ImportOptions& options)
-{
-    if (options.use_alpha_tag && !row.alpha.isEmpty())
-        return finished_tag(row.alpha, options);
-    QString description = QString(row.description).replace("&amp;", "&").remove("&quot;");
-    if (!options.use_alpha_tag && options.remove_spaces && description.size() > tag_length)
-        description.remove(u' ');
-    return finished_tag(description, options);
-}
-
 void write_talkgroups(const Selection& selection, Talkgroups& talkgroups, Messages& messages)
 {
     int number = 0;
@@ -92,8 +59,8 @@ void write_talkgroups(const Selection& selection, Talkgroups& talkgroups, Messag
             return;
         }
         Talkgroup& talkgroup = talkgroups[talkgroup_row(number)];
-        talkgroup.id = id_of(row, selection.system);
-        talkgroup.tag = tag_of(row, selection.options);
+        talkgroup.id = talkgroup_id(row, selection.system);
+        talkgroup.tag = talkgroup_tag(row, selection.options);
     }
 }
 
@@ -102,7 +69,7 @@ void write_talkgroups(const Selection& selection, Talkgroups& talkgroups, Messag
 void create_site250(const Selection& selection, Programming& programming)
 {
     Bank& bank = programming.channels[selection.options.bank];
-    const bool control_only = control_channels_only(selection);
+    const bool control_only = control_channels_only(selection) && selection.system.band() == Band::none;
     const bool by_lcn = selection.system.uses_lcn();
     int site_chan_count = 0;
     for (const auto& row : ticked(selection.site_frequencies)) {
