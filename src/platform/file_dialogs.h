@@ -23,6 +23,9 @@ public:
     virtual std::optional<QString> BrowseForFolder(const QString& title, const QString& start) = 0;
 };
 
+/// Asks, if there is such a file.
+bool may_write_over(Messages& messages, const QString& path);
+
 /// Has the user name a file to write, adds `ending` unless the name has it in any case, and only then
 /// asks before replacing a file.
 std::optional<QString> choose_save_path(FileDialogs& dialogs, Messages& messages, const FileRequest& request,

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace qav {
 
@@ -29,6 +30,12 @@ QString literal_caption(QString text)
 void set_on_top(QWidget& window, bool on)
 {
     window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+bool is_on_a_screen(const QRect& place)
+{
+    return std::ranges::any_of(QGuiApplication::screens(),
+                               [&](const QScreen* screen) { return screen->geometry().intersects(place); });
 }
 
 } // namespace qav

@@ -53,6 +53,9 @@ QString literal_caption(QString text);
 
 void set_on_top(QWidget& window, bool on);
 
+/// Whether a window in that place could be reached; a saved place may be on a screen that is gone.
+bool is_on_a_screen(const QRect& place);
+
 /// Shows another mouse pointer for as long as it lives.
 class CursorOverride {
 public:

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/workspace.h"
+#include "files/backups.h"
+
+#include <QTimer>
+
+namespace qav {
+
+/// The program from the main window's opening to its close: the start, the backups and the exit.
+class Application {
+public:
+    Application(Platform& platform, const Settings& settings);
+
+    /// Shows the main window, with the last file and the Virtual Control if the settings ask for them.
+    void start();
+
+    Workspace& workspace() { return app_; }
+
+private:
+    void minute_passed();
+    bool shut_down();
+    void write_settings();
+
+    Workspace app_;
+    Backups backups_;
+    QTimer minute_timer_;
+};
+
+} // namespace qav

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/workspace.h"
+
+// Each function gives one family of the main window's commands their windows.
+namespace qav {
+
+void wire_files(Workspace& app);
+
+void wire_setup(Workspace& app);
+
+} // namespace qav
