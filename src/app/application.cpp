@@ -18,8 +18,6 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_setup(app_);
 
     app_.window.may_close = [this] { return shut_down(); };
-    minute_timer_.setObjectName("minute_timer");
-    minute_timer_.setParent(&app_.window);
     minute_timer_.callOnTimeout([this] { minute_passed(); });
 }
 

@@ -15,10 +15,12 @@ public:
     /// Shows the main window, with the last file and the Virtual Control if the settings ask for them.
     void start();
 
+    /// Counts towards the next backup, unless an editor or the Virtual Control is open.
+    void minute_passed();
+
     Workspace& workspace() { return app_; }
 
 private:
-    void minute_passed();
     bool shut_down();
     void write_settings();
 

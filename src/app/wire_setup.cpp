@@ -7,8 +7,9 @@ namespace qav {
 
 void wire_setup(Workspace& app)
 {
-    app.on_port_command(Command::serial_setup,
-                        [&app] { SerialSetupDialog(app.settings, app.run_state, app.platform, &app.window).exec(); });
+    app.on_port_command(Command::serial_setup, [&app] {
+        SerialSetupDialog(app.settings, app.run_state, app.platform, &app.window).exec();
+    });
     app.window.on(Command::software_setup, [&app] {
         app.document.change_with_undo([&app](Programming& programming) {
             SoftwareSetupDialog(app.settings, programming, app.platform.file_dialogs, &app.window).exec();

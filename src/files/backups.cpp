@@ -15,7 +15,8 @@ void Backups::minute_passed(const QDateTime& now)
     // Only the last level is created: a folder on a drive that is not mounted must fail, not reappear.
     const QDir back_dir(settings_.back_dir);
     back_dir.mkdir("backup");
-    const QString path = back_dir.filePath("backup/" + now.toString("MM-dd-yyyy_HH_mm_ss") + " membackup.mem");
+    const QString path =
+        back_dir.filePath("backup/" + now.toString("MM-dd-yyyy_HH_mm_ss") + " membackup.mem");
     const Status status = save_memfile(path, document_.read(), settings_.cfg_savenames != 0);
     if (!status && !std::exchange(failure_told_, true))
         messages_.check_written(status);

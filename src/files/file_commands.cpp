@@ -52,7 +52,8 @@ QByteArray encode_path(const QString& path)
 
 QString decode_path(const QByteArray& bytes)
 {
-    return bytes.startsWith(utf8_mark) ? QString::fromUtf8(bytes.sliced(utf8_mark.size())) : from_windows_1252(bytes);
+    return bytes.startsWith(utf8_mark) ? QString::fromUtf8(bytes.sliced(utf8_mark.size()))
+                                       : from_windows_1252(bytes);
 }
 
 } // namespace

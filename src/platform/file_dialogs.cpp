@@ -8,7 +8,8 @@ namespace qav {
 bool may_write_over(Messages& messages, const QString& path)
 {
     const QString question = QDir::toNativeSeparators(path) + " already exists.\nDo you want to replace it?";
-    return !QFileInfo::exists(path) || messages.ask(question, Buttons::yes_no, "Save As", Icon::warning) == Answer::yes;
+    return !QFileInfo::exists(path) ||
+           messages.ask(question, Buttons::yes_no, "Save As", Icon::warning) == Answer::yes;
 }
 
 std::optional<QString> choose_save_path(FileDialogs& dialogs, Messages& messages, const FileRequest& request,

@@ -269,7 +269,8 @@ QMenu* CommandBars::fill(QMenu* menu, const std::vector<MenuItem>& items)
     return menu;
 }
 
-void CommandBars::add_toolbar(QMainWindow& window, const QString& title, const std::vector<ToolButton>& buttons)
+void CommandBars::add_toolbar(QMainWindow& window, const QString& title,
+                              const std::vector<ToolButton>& buttons)
 {
     QToolBar* toolbar = window.addToolBar(title);
     window.addToolBarBreak();
@@ -284,7 +285,8 @@ void CommandBars::add_toolbar(QMainWindow& window, const QString& title, const s
         }
         // A mode has one action for both places, so that the button shows the menu's check mark.
         const bool is_mode = entries_.contains(button.command) && entry(button.command).isCheckable();
-        QAction* action = is_mode ? &entry(button.command) : bind(new QAction(button.tip, toolbar), button.command);
+        QAction* action =
+            is_mode ? &entry(button.command) : bind(new QAction(button.tip, toolbar), button.command);
         action->setIcon(themed_icon(button.icon));
         action->setIconVisibleInMenu(false);
         toolbar->addAction(action);

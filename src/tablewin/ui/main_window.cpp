@@ -17,15 +17,17 @@ MainWindow::MainWindow(Document& document, Programming&, Settings& settings, Run
     setWindowTitle(app_caption);
     resize(1100, 680);
     document.on_named = [this, &document] {
-        setWindowTitle(QString("%1 - [ %2 ]").arg(app_caption, QDir::toNativeSeparators(document.file_name())));
+        setWindowTitle(
+            QString("%1 - [ %2 ]").arg(app_caption, QDir::toNativeSeparators(document.file_name())));
     };
 
     show_toolbars(settings.cfg_toolbar != 0);
     on(Command::toggle_toolbars, [this] { show_toolbars(settings_.cfg_toolbar == 0); });
     on(Command::reset_table_width, [] {});
     on(Command::exit, [this] { close(); });
-    on(Command::popup_hint,
-       [&platform] { platform.messages.tell("Use right mouse button click in grid to show the popup menu"); });
+    on(Command::popup_hint, [&platform] {
+        platform.messages.tell("Use right mouse button click in grid to show the popup menu");
+    });
 }
 
 int MainWindow::cur_bank() const

@@ -37,8 +37,8 @@ Status write_window_dat(const ProgramFolder& folder, const QWidget& window)
 {
     const State state = window.isMinimized() ? minimised : window.isMaximized() ? maximised : normal;
     const QRect place = window.normalGeometry();
-    return write_numbers(folder.file(file_name), {to_twips(place.x()), to_twips(place.y()), to_twips(place.width()),
-                                                  to_twips(place.height()), state});
+    return write_numbers(folder.file(file_name), {to_twips(place.x()), to_twips(place.y()),
+                                                  to_twips(place.width()), to_twips(place.height()), state});
 }
 
 } // namespace qav

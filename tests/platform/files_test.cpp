@@ -1,0 +1,95 @@
+#include "platform/registry.h"
+#include "platform/text_file.h"
+#include "support/sandbox.h"
+
+#include <QStandardPaths>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace qav {
+
+using Files = test::SandboxTest;
+
+TEST(TextReader, SplitsFieldsAtCommasAndAnyLineEnd)
+{
+    TextReader reader(" a ,\" b, c \"junk,\r\n \nopen \"quote\r\"unclosed\nlast");
+    QStringList fields;
+    while (const auto field = reader.field())
+        fields << *field;
+    EXPECT_EQ(fields, QStringList({"a", " b, c ", "", "", "open \"quote", "unclosed", "last"}));
+    EXPECT_FALSE(reader.line());
+}
+
+TEST_F(Files, KeepTheirOldContentsWhenTheDiskFillsUp)
+{
+    write("table.mem", "years of typing");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{100, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const Status small = write_file(path("table.mem"), QByteArray(200, 'x')); // stays in Qt's buffer
+    const Status large = write_file(path("table.mem"), QByteArray(200'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    ASSERT_FALSE(small);
+    ASSERT_FALSE(large);
+    EXPECT_THAT(small.error().text, HasText("table.mem"));
+    EXPECT_EQ(contents("table.mem"), "years of typing");
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList("table.mem"));
+}
+
+TEST_F(Files, ThatCannotBeReadSayWhy)
+{
+    EXPECT_EQ(read_file(path("gone")).error().number, ErrorNumber::not_found);
+    EXPECT_EQ(read_file(directory.path()).error().number, ErrorNumber::other);
+    EXPECT_THAT(read_file("/dev/zero").error().text, HasText("too large"));
+}
+
+TEST_F(Files, InTheProgramFolderMatchWhateverTheirCase)
+{
+    write("Ports/com3", "");
+    EXPECT_EQ(platform.folder.file("ports/COM3"), path("Ports/com3"));
+    EXPECT_EQ(platform.folder.file("TTYPE.dat"), path("TTYPE.dat"));
+}
+
+TEST_F(Files, OfAnInstalledCopyGoToTheUsersFolder)
+{
+    write("usr/bin/qavmatic", "");
+    EXPECT_EQ(ProgramFolder::for_executable_in(path("usr/bin")).path(), path("usr/bin"));
+    write("usr/share/qavmatic/Manual/qav898t.pdf", "");
+    EXPECT_EQ(ProgramFolder::for_executable_in(path("usr/bin")).path(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/qavmatic");
+}
+
+TEST_F(Files, GetTheirEndingBeforeTheQuestionAboutReplacingThem)
+{
+    write("report.mem", "old");
+    file_dialogs.choices = {path("report"), path("a.mem/new"), path("x.Mem")};
+    messages.answers = {Answer::no};
+    EXPECT_EQ(choose_save_path(file_dialogs, messages, {}, ".mem"), path("a.mem/new.mem"));
+    EXPECT_THAT(messages.texts(), testing::ElementsAre(HasText("report.mem")));
+    EXPECT_EQ(choose_save_path(file_dialogs, messages, {}, ".mem"), path("x.Mem"));
+}
+
+using Registry = test::SandboxTest;
+
+TEST_F(Registry, TellsAnEmptyTextFromAMissingOneByATrailingX)
+{
+    WriteSetting("opendir", "/home/a, b");
+    WriteSetting("savedir", "");
+    EXPECT_EQ(RegReadValue(R"(Software\Vorel\QAV898TB\settings)", "opendir"), "/home/a, bx");
+    EXPECT_EQ(ReadSetting("opendir", "none"), "/home/a, b");
+    EXPECT_EQ(ReadSetting("savedir", "none"), "");
+    EXPECT_EQ(ReadSetting("backdir", "none"), "none");
+}
+
+TEST(Keyring, ThatCannotBeReachedHasNothingStored)
+{
+    Keyring keyring;
+    keyring.write("pass", "secret");
+    EXPECT_EQ(keyring.read("pass"), std::nullopt);
+}
+
+} // namespace qav
