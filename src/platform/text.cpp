@@ -45,6 +45,11 @@ QString without_trailing_blanks(QStringView text)
     return text.toString();
 }
 
+QString without_blanks_around(QStringView text)
+{
+    return without_trailing_blanks(without_leading_blanks(text));
+}
+
 QString without_controls(QString text)
 {
     text.removeIf(is_control);

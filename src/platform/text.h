@@ -21,6 +21,7 @@ constexpr bool is_control(QChar c)
 
 QString without_leading_blanks(QStringView text);
 QString without_trailing_blanks(QStringView text);
+QString without_blanks_around(QStringView text);
 QString without_controls(QString text);
 QString controls_to_blanks(QString text);
 

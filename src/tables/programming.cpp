@@ -26,7 +26,7 @@ Programming::Programming()
     for (int bank = 0; bank < numbanks; ++bank) {
         bank_names[bank] = QString("Bank: %1").arg(bank + 1);
         for (int list = 0; list < lists_per_bank; ++list)
-            scanlist_names[bank][list] = QString("Bank %1 List %2").arg(bank + 1).arg(list + 1);
+            scanlist_names[bank][list] = default_list_name(bank, list);
     }
     bank_names[dummy_bank] = "Dummy";
     bank_names[edge_bank] = "Search";
@@ -47,6 +47,11 @@ void clear_bank(Programming& programming, int bank)
     Channel empty = Channel::blank("Empty", " ");
     empty[Field::number] = " ";
     std::fill_n(programming.channels[bank].begin(), chans_per_bank + 1, empty);
+}
+
+QString default_list_name(int bank, int list)
+{
+    return QString("Bank %1 List %2").arg(bank + 1).arg(list + 1);
 }
 
 void reset_prio_channels(Programming& programming)

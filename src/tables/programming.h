@@ -82,6 +82,9 @@ bool bank_used(const Programming& programming, int bank);
 /// Empties channels 0..50 of a bank, comments included.
 void clear_bank(Programming& programming, int bank);
 
+/// "Bank 1 List 1" for the first list of the first bank.
+QString default_list_name(int bank, int list);
+
 void reset_prio_channels(Programming& programming);
 
 /// Whether the two agree in all that a memory file keeps; the dummy bank and lists do not count.
