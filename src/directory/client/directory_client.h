@@ -8,7 +8,7 @@
 
 namespace qav {
 
-class SoapSession;
+class SoapCaller;
 
 /// Asks the directory's web service and puts the answers into a DirectoryData.
 ///
@@ -65,7 +65,7 @@ public:
 
 private:
     DirectoryData& data_;
-    std::unique_ptr<SoapSession> session_;
+    std::unique_ptr<SoapCaller> caller_;
 };
 
 } // namespace qav
