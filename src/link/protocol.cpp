@@ -1,0 +1,103 @@
+#include "link/protocol.h"
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "tables/programming.h"
+
+namespace qav {
+
+QString press_key(Key key)
+{
+    return "KEY" + zero_padded(int(key), 2);
+}
+
+QString hold_key(Key key)
+{
+    return press_key(key) + 'H';
+}
+
+QString digit_key(int digit)
+{
+    return press_key(Key::digit) + ' ' + QString::number(digit);
+}
+
+QString bank_key(int bank)
+{
+    return press_key(Key::bank) + ' ' + bank_letter(bank);
+}
+
+QString wire_frequency(const QString& frequency)
+{
+    const QString text = without_controls(frequency);
+    return text.left(4) + text.mid(5, 4);
+}
+
+std::optional<QString> frequency_from_wire(QStringView text)
+{
+    if (text.size() < 8 || !is_digits(text.first(8)))
+        return std::nullopt;
+    return text.first(8).toString().insert(4, u'.');
+}
+
+QString select_channel(int number)
+{
+    return "MA" + zero_padded(number, 3);
+}
+
+QString program_channel(int number, bool trunk, const QString& digits)
+{
+    return "PM" + zero_padded(number, 3) + (trunk ? 'T' : ' ') + digits;
+}
+
+QString set_switch(const QString& name, bool on)
+{
+    return name + (on ? 'N' : 'F');
+}
+
+QString set_bank_tag(int bank, const QString& tag)
+{
+    return QString("TA B ") + bank_letter(bank) + ' ' + without_controls(tag);
+}
+
+QString ask_priority(int bank)
+{
+    return QString("PC ") + bank_letter(bank);
+}
+
+std::optional<int> priority_in(const QString& reply, int bank)
+{
+    if (!reply.startsWith(ask_priority(bank)))
+        return std::nullopt;
+    return leading_int(reply.mid(4, 3));
+}
+
+bool is_refusal(const QString& reply)
+{
+    return reply.contains("ERR");
+}
+
+bool is_bc898(const QString& reply)
+{
+    return reply.contains("BC898");
+}
+
+std::optional<QString> text_after(const QString& key, const QString& replies)
+{
+    const qsizetype found = replies.indexOf(key);
+    if (found < 0)
+        return std::nullopt;
+    const qsizetype start = found + key.size();
+    const qsizetype end = replies.indexOf(u'\r', start);
+    return replies.mid(start, end < 0 ? -1 : end - start);
+}
+
+Milliseconds pacing_delay(const Settings& settings)
+{
+    switch (settings.com_baud) {
+    case 4800: return Milliseconds(settings.cfg_delay3);
+    case 9600: return Milliseconds(settings.cfg_delay2);
+    default: return Milliseconds(settings.cfg_delay1);
+    }
+}
+
+} // namespace qav

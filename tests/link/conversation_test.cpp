@@ -1,0 +1,61 @@
+#include "link/conversation.h"
+
+#include "support/scanner/simulated_scanner.h"
+
+namespace qav::test {
+namespace {
+
+struct ConversationTest : SandboxTest {
+    ConversationTest()
+    {
+        scanner.plug_into(*this);
+        conversation.emplace(platform, settings, run_state);
+        EXPECT_TRUE(conversation->open());
+    }
+
+    SimulatedScanner scanner;
+    std::optional<Conversation> conversation;
+};
+
+TEST_F(ConversationTest, EndsCommandsWithTheLineEndOfTheMoment)
+{
+    conversation->send("SI");
+    run_state.line_end = "\r";
+    conversation->send("VR");
+    EXPECT_EQ(scanner.received, "SI\r\nVR\r");
+}
+
+TEST_F(ConversationTest, NeverMakesOneCommandIntoTwo)
+{
+    EXPECT_FALSE(conversation->send("TA B A x\rAC"));
+    EXPECT_EQ(scanner.received, "");
+}
+
+TEST_F(ConversationTest, JoinsAReplyThatComesInPieces)
+{
+    scanner.fail("SI", Fault::split);
+    EXPECT_EQ(*conversation->ask("SI"), "SI BC898T\r");
+}
+
+TEST_F(ConversationTest, GivesUpOnSilenceAndOnAMissingCr)
+{
+    scanner.fail("SI", Fault::silence);
+    EXPECT_EQ(conversation->ask("SI").error(), NoReply::silence);
+    EXPECT_EQ(clock.now(), 1s);
+
+    scanner.fail("VR", Fault::no_cr);
+    EXPECT_EQ(conversation->ask("VR").error(), NoReply::unfinished);
+    EXPECT_EQ(clock.now(), 3s);
+}
+
+TEST_F(ConversationTest, StopEndsTheWaitAndAllThatFollows)
+{
+    clock.after(30ms, [&] { conversation->stop(); });
+    EXPECT_FALSE(conversation->pause(5s));
+    EXPECT_EQ(conversation->ask("SI").error(), NoReply::stopped);
+    EXPECT_EQ(clock.now(), 30ms);
+    EXPECT_EQ(scanner.received, "");
+}
+
+} // namespace
+} // namespace qav::test

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+
+namespace qav::test {
+
+/// Values are kept as the wire has them, so that the simulation owes nothing to the program's tables.
+struct ScannerChannel {
+    QString frequency = "00000000";
+    QString mode = "FM";
+    QString step = "AUTO";
+    QString tone = "000";
+    bool trunk = false;
+    bool delay = false;
+    bool lockout = false;
+    bool attenuator = false;
+    bool record = false;
+
+    bool operator==(const ScannerChannel&) const = default;
+};
+
+struct ScannerTalkgroup {
+    QString id;
+    bool beep_alert = false;
+    bool record = false;
+
+    bool operator==(const ScannerTalkgroup&) const = default;
+};
+
+struct ScannerTrunkSystem {
+    static constexpr auto no_base = "00000000 0000 000";
+
+    QString type; ///< as "TB" reports it
+    bool control_channel = false;
+    QString plan; ///< "P1".."P4"
+    bool status_bit = false;
+    bool end_code = false;
+    bool decimal_ids = false;
+    std::array<QString, 3> bases{no_base, no_base, no_base};
+    std::array<QString, 2> rebanding;
+    std::array<int, 8> fleet_map{};
+    std::array<ScannerTalkgroup, 100> talkgroups; ///< by 10 * list + slot
+
+    bool operator==(const ScannerTrunkSystem&) const = default;
+};
+
+struct ScannerBank {
+    QString tag;
+    int priority = 0;
+    ScannerTrunkSystem trunk;
+
+    bool operator==(const ScannerBank&) const = default;
+};
+
+/// What has been programmed, and what "AC" wipes.
+struct ScannerMemory {
+    ScannerChannel& channel(int number) { return channels.at(std::size_t(number - 1)); }
+    ScannerBank& bank(QStringView letter) { return banks.at(std::size_t(letter.front().unicode() - 'A')); }
+
+    std::array<ScannerChannel, 500> channels;
+    std::array<ScannerBank, 10> banks;
+    QString scan_banks = "ABCDEFGHIJ";
+    QString search_banks = "A";
+
+    bool operator==(const ScannerMemory&) const = default;
+};
+
+struct ScannerState {
+    ScannerChannel& channel() { return memory.channel(selected_channel); }
+
+    ScannerMemory memory;
+    QString model = "BC898T";
+    int selected_channel = 1;
+    QString selected_trunk_bank = "A";
+    QString typed;    ///< digits and point, until E is pressed
+    QString key_path; ///< the digits, "." and "E" pressed since DATA opened the menu
+    bool in_menu = false;
+};
+
+/// A few channels in banks A and B, and a trunked system in bank C.
+ScannerMemory sample_memory();
+
+} // namespace qav::test
