@@ -14,6 +14,7 @@ Application::Application(Platform& platform, const Settings& settings)
     : app_(platform, settings), backups_(app_.document, app_.settings, platform.messages)
 {
     wire_files(app_);
+    wire_imports(app_);
 
     wire_setup(app_);
 

@@ -6,6 +6,7 @@
 namespace qav {
 
 void wire_files(Workspace& app);
+void wire_imports(Workspace& app);
 
 void wire_setup(Workspace& app);
 

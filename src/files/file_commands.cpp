@@ -99,6 +99,30 @@ bool FileCommands::open_memfile(const QString& path)
     return status.error().section != MemSection::version;
 }
 
+bool FileCommands::open_780file()
+{
+    if (!offer_to_save_before_clearing())
+        return false;
+    const auto path = platform_.file_dialogs.choose_to_open({.filter = "Bank Files|*.mem|All Files|*.*"});
+    return path && openfile7(*path);
+}
+
+bool FileCommands::openfile7(const QString& path)
+{
+    MemFileStatus status;
+    document_.change([&](Programming& programming) {
+        status = read_780_memfile(path, programming);
+        if (status || status.error().section != MemSection::version)
+            document_.replaced(Document::untitled, document_.data_changed());
+    });
+    if (!status) {
+        platform_.messages.tell(status.error().message());
+        return status.error().section > MemSection::bank_names;
+    }
+    run_state_.one_bank_read = false;
+    return *status >= MemSection::bank_names;
+}
+
 bool FileCommands::save()
 {
     return document_.is_untitled() ? save_as() : save_to(document_.file_name());

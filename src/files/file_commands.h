@@ -20,6 +20,9 @@ public:
     bool open();
     /// True if the tables now hold the file, or as much of it as could be read.
     bool open_memfile(const QString& path);
+    /// Opens a file of the 780 series as an untitled table, so that Save cannot write over it.
+    /// True if it brought bank names.
+    bool open_780file();
     bool save();
     bool save_as();
 
@@ -34,6 +37,7 @@ public:
     bool reopen_last_file();
 
 private:
+    bool openfile7(const QString& path);
     bool save_to(const QString& path);
     Status write_checked(const QString& path);
 

@@ -189,7 +189,7 @@ public:
             if (section <= layout_.last_section && !(this->*read_section)())
                 return at_;
         }
-        return {};
+        return layout_.last_section;
     }
 
 private:

@@ -41,7 +41,8 @@ struct MemFileError {
     /// What File Open says.
     QString message() const;
 };
-using MemFileStatus = Result<std::monostate, MemFileError>;
+/// Of a whole file, the last section that its version has.
+using MemFileStatus = Result<MemSection, MemFileError>;
 
 /// Reads into the tables. What was read before a failure stays.
 MemFileStatus read_memfile(const QString& path, Programming& programming);

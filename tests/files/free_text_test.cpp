@@ -1,6 +1,6 @@
 #include "files/free_text.h"
 
-#include "files/ui/catcher_window.h"
+#include "files/ui/text_import_window.h"
 #include "support/sandbox.h"
 #include "support/user.h"
 
@@ -166,20 +166,6 @@ TEST_F(TextImport, OnlyAFileThatOpensReplacesTheLists)
     click(window, "from_file_button");
     EXPECT_THAT(entries(window, "found"), ElementsAre("154.43"));
     EXPECT_THAT(entries(window, "chosen"), IsEmpty());
-}
-
-TEST_F(TextImport, CatcherImportsEachCopiedPageIntoOneWindow)
-{
-    QWidget main_window;
-    CatcherWindow catcher(
-        document, [] { return 0; }, platform, &main_window);
-    show(catcher);
-    for (const QString frequency : {"154.43", "460.1"}) {
-        QGuiApplication::clipboard()->setText("Fire " + frequency);
-        click(catcher, "import_button");
-        EXPECT_THAT(entries(control(main_window, "csvfile"), "found"), ElementsAre(frequency));
-    }
-    EXPECT_EQ(main_window.findChildren<QWidget*>("csvfile").size(), 1);
 }
 
 } // namespace

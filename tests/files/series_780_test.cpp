@@ -1,3 +1,4 @@
+#include "files/file_commands.h"
 #include "files/memory_file.h"
 #include "support/sandbox.h"
 
@@ -101,6 +102,31 @@ TEST_F(Series780, CutOffFileKeepsWhatWasRead)
     EXPECT_EQ(read(file.first(file.indexOf("\"CH52, 3\""))).error().message(),
               "Not a valid file! Line: 1 / 3 / 4 Error: 62");
     EXPECT_EQ(programming.channels[1][3][Field::tag], "CH52, 1");
+}
+
+TEST_F(Series780, OpenedFileIsUntitledAndARefusedOneKeepsTheName)
+{
+    Document document(programming);
+    FileCommands files(document, settings, run_state, platform);
+    document.saved_as(path("mine.mem"));
+    run_state.one_bank_read = true;
+
+    file_dialogs.choices = {path("missing.mem"), write("new.mem", series_780_file(8))};
+    files.open_780file();
+    files.open_780file();
+    EXPECT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(document.file_name(), path("mine.mem"));
+
+    file_dialogs.choices = {write("780.Mem", series_780_file(1))};
+    EXPECT_TRUE(files.open_780file());
+    EXPECT_TRUE(document.is_untitled());
+    EXPECT_FALSE(run_state.one_bank_read);
+
+    document.mark_changed();
+    messages.answers = {Answer::yes}; // and then Save As is cancelled
+    file_dialogs.requests.clear();
+    EXPECT_FALSE(files.open_780file());
+    EXPECT_EQ(file_dialogs.requests.size(), 1);
 }
 
 } // namespace

@@ -8,9 +8,7 @@
 
 namespace qav {
 
-CatcherWindow::CatcherWindow(Document& document, std::function<int()> cur_bank, Platform& platform,
-                             QWidget* parent)
-    : Dialog("info2", {}, parent), document_(document), cur_bank_(std::move(cur_bank)), platform_(platform)
+CatcherWindow::CatcherWindow(std::function<void()> on_import, QWidget* parent) : Dialog("info2", {}, parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel("Vevoduridi Info:");
@@ -27,7 +25,7 @@ CatcherWindow::CatcherWindow(Document& document, std::function<int()> cur_bank, 
         layout->addWidget(line);
     }
 
-    auto* import_button = button("import_button", "Press To Import", [this] { import_page(); });
+    auto* import_button = button("import_button", "Press To Import", std::move(on_import));
     import_button->setMinimumHeight(import_button->sizeHint().height() * 3 / 2);
     layout->addWidget(import_button);
     layout->addWidget(button("close_button", "Close", [this] { reject(); }));
@@ -35,19 +33,6 @@ CatcherWindow::CatcherWindow(Document& document, std::function<int()> cur_bank, 
 
     const int width = layout->totalMinimumSize().width() * 4 / 3;
     setFixedSize(width, layout->totalHeightForWidth(width));
-}
-
-void CatcherWindow::import_page()
-{
-    if (!import_window_ || !import_window_->isVisible()) {
-        // It belongs to the main window, so that it can stay when this one is closed.
-        import_window_ = new TextImportWindow(document_, cur_bank_(), platform_, parentWidget());
-        import_window_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    import_window_->show();
-    import_window_->raise();
-    import_window_->activateWindow();
-    import_window_->import_from_clipboard();
 }
 
 } // namespace qav
