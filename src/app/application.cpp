@@ -13,6 +13,7 @@ namespace qav {
 Application::Application(Platform& platform, const Settings& settings)
     : app_(platform, settings), backups_(app_.document, app_.settings, platform.messages)
 {
+    wire_manual(app_);
     wire_files(app_);
     wire_imports(app_);
 

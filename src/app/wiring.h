@@ -5,6 +5,7 @@
 // Each function gives one family of the main window's commands their windows.
 namespace qav {
 
+void wire_manual(Workspace& app);
 void wire_files(Workspace& app);
 void wire_imports(Workspace& app);
 

@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
 namespace qav {
 namespace {
 
@@ -23,6 +27,8 @@ public:
         });
     }
 
+    ~SerialPort() override { close(); }
+
     Status open() override
     {
         close_if_lost();
@@ -38,11 +44,20 @@ public:
 
     void close() override
     {
-        if (serial_.isOpen())
-            serial_.close();
+        if (!serial_.isOpen())
+            return;
+#ifdef Q_OS_UNIX
+        // Qt puts the line's former speed back at once, which would garble a command still going out.
+        if (!lost_)
+            tcdrain(serial_.handle());
+#endif
+        serial_.close();
     }
 
-    bool is_open() const override { return serial_.isOpen() && !lost_; }
+    bool is_open() const override
+    {
+        return serial_.isOpen() && !lost_;
+    }
 
     bool write(const QByteArray& bytes) override
     {
@@ -52,9 +67,15 @@ public:
         return is_open();
     }
 
-    bool has_input() const override { return serial_.bytesAvailable() > 0; }
+    bool has_input() const override
+    {
+        return serial_.bytesAvailable() > 0;
+    }
 
-    QByteArray read() override { return serial_.isOpen() ? serial_.readAll() : QByteArray(); }
+    QByteArray read() override
+    {
+        return serial_.isOpen() ? serial_.readAll() : QByteArray();
+    }
 
 private:
     void close_if_lost()

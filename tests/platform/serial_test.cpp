@@ -7,12 +7,16 @@
 namespace qav {
 
 struct SerialLine : test::SandboxTest {
-    SerialLine() { scanner.link_as(directory.path(), 3); }
+    SerialLine()
+    {
+        scanner.link_as(directory.path(), 3);
+        port = real_ports.port(3, 38400);
+    }
 
     test::PseudoTerminal scanner;
     SerialPorts real_ports{platform.folder};
     SystemClock real_clock;
-    std::unique_ptr<Port> port = real_ports.port(3, 38400);
+    std::unique_ptr<Port> port;
 };
 
 TEST_F(SerialLine, NumbersItsDevices)

@@ -1,0 +1,120 @@
+#include "app/application.h"
+#include "platform/registry.h"
+#include "startup/settings_files.h"
+#include "support/sandbox.h"
+#include "support/user.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QToolBar>
+
+namespace qav {
+
+struct Program : test::SandboxTest {
+    /// Starts anew from what the last run has left in the folder.
+    Workspace& start()
+    {
+        application.emplace(platform, *load_settings(platform.folder));
+        application->start();
+        test::show(application->workspace().window);
+        return application->workspace();
+    }
+
+    bool close(std::deque<Answer> answers)
+    {
+        messages.answers = std::move(answers);
+        return application->workspace().window.close();
+    }
+
+    static void edit(Workspace& app)
+    {
+        app.document.change([](Programming& tables) {
+            tables.channel(1)[Field::frequency] = "0146.5200";
+            tables.bank_names[0] = "Fire";
+        });
+    }
+
+    std::optional<Application> application;
+};
+
+TEST_F(Program, WritesItsFilesAtExitEvenWhenTheTableIsGivenUp)
+{
+    edit(start());
+    ASSERT_TRUE(close({Answer::ok, Answer::no}));
+    EXPECT_EQ(messages.texts(), QStringList({"Exit QAV898T ?", "Save data?"}));
+    EXPECT_EQ(
+        QDir(directory.path()).entryList({"*.*"}, QDir::Files, QDir::Name | QDir::IgnoreCase),
+        QStringList({"defdata.ini", "lastused.sav", "names.dat", "setup.ini", "tabw785.ini", "TTYPE.dat"}));
+    EXPECT_THAT(contents("lastused.sav"), HasText("\n1,\"0146.5200\""));
+    EXPECT_EQ(ReadSetting("backdir", ""), directory.path());
+    EXPECT_EQ(start().document.read().bank_names[0], "Fire");
+}
+
+TEST_F(Program, StaysOpenUnlessTheTableWasSavedOrGivenUp)
+{
+    edit(start());
+    EXPECT_FALSE(close({Answer::cancel}));
+    EXPECT_FALSE(close({Answer::ok, Answer::cancel}));
+    EXPECT_FALSE(close({Answer::ok, Answer::yes})); // Save As is cancelled
+    file_dialogs.choices = {path("no such folder/a.mem")};
+    EXPECT_FALSE(close({Answer::ok, Answer::yes}));
+    EXPECT_EQ(contents("lastused.sav"), "");
+}
+
+TEST_F(Program, NamesAFileThatItCannotWriteAtExitAndGoesOn)
+{
+    write("names.dat/in the way", "");
+    start();
+    EXPECT_TRUE(close({Answer::ok}));
+    EXPECT_THAT(messages.texts().last(), HasText("names.dat"));
+    EXPECT_THAT(contents("setup.ini"), HasText("val3"));
+}
+
+TEST_F(Program, ComesBackWithItsFileItsPlaceAndItsToolbarsHidden)
+{
+    write("setup.ini", "[setup]\nloadlast=1\nwindow=1\noption4=1\n");
+    write("window.dat", "300\n450\n11250\n7500\n1\n");
+    Workspace& first = start();
+    edit(first);
+    first.window.bars().entry(Command::toggle_toolbars).trigger();
+    file_dialogs.choices = {path("town")};
+    ASSERT_TRUE(close({Answer::yes}));
+    EXPECT_EQ(contents("window.dat"), " 300\r\n 450\r\n 11250\r\n 7500\r\n 0\r\n");
+
+    Workspace& second = start();
+    EXPECT_EQ(second.window.windowTitle(), "Qavmatic for Uniden BC898T - [ " + path("town.mem") + " ]");
+    EXPECT_TRUE(second.document.read().channel(1).in_use());
+    EXPECT_FALSE(second.document.data_changed());
+    EXPECT_FALSE(second.window.findChild<QToolBar*>()->isVisible());
+}
+
+TEST_F(Program, DoesNotOpenOnAScreenThatIsGone)
+{
+    write("setup.ini", "[setup]\nwindow=1\n");
+    EXPECT_TRUE(start().window.isMaximized());
+    write("window.dat", "90000\n90000\n11250\n7500\n0\n");
+    EXPECT_LT(start().window.x(), 1000);
+}
+
+TEST_F(Program, HoldsBackupsBackWhileAnEditorIsOpen)
+{
+    write("setup.ini", "[setup]\nbackupdelay=1\n");
+    Workspace& app = start();
+    QDialog editor;
+    QTimer::singleShot(0, [&] {
+        application->minute_passed();
+        editor.close();
+    });
+    app.run_editor(editor);
+    EXPECT_FALSE(QFile::exists(path("backup")));
+    application->minute_passed();
+    EXPECT_EQ(QDir(path("backup")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Program, SaysSoWhenTheManualIsMissing)
+{
+    start().window.bars().run(Command::manual);
+    EXPECT_THAT(messages.texts(), testing::ElementsAre(HasText("Manual/qav898t.pdf")));
+}
+
+} // namespace qav
