@@ -19,6 +19,9 @@ Application::Application(Platform& platform, const Settings& settings)
 
     wire_setup(app_);
 
+    wire_trunk_editors(app_);
+    wire_memory_manager(app_);
+
     app_.window.may_close = [this] { return shut_down(); };
     minute_timer_.callOnTimeout([this] { minute_passed(); });
 }

@@ -11,4 +11,7 @@ void wire_imports(Workspace& app);
 
 void wire_setup(Workspace& app);
 
+void wire_trunk_editors(Workspace& app);
+void wire_memory_manager(Workspace& app);
+
 } // namespace qav

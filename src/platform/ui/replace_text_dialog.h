@@ -4,16 +4,23 @@
 
 #include <functional>
 
+class QFormLayout;
+
 namespace qav {
 
 /// Asks for a text to find in tags and for its replacement, and stays open for the next after Apply.
 class ReplaceTextDialog : public Dialog {
 public:
-    using Replace = std::function<void(const QString& find, const QString& replacement)>;
+    ReplaceTextDialog(const QString& name, int max_length, QWidget* parent);
 
-    /// `options`, if any, go between the two boxes and the buttons.
-    ReplaceTextDialog(const QString& name, int max_length, Replace replace, QWidget* parent,
-                      QWidget* options = nullptr);
+    std::function<void(const QString& find, const QString& replacement)> on_apply;
+
+protected:
+    /// Between the two boxes and the buttons.
+    void add_options(QWidget* options);
+
+private:
+    QFormLayout* form_;
 };
 
 } // namespace qav

@@ -218,10 +218,11 @@ void TalkgroupEditor::edit_list_names()
 
 void TalkgroupEditor::replace_in_tags()
 {
-    const auto replace = [this](const QString& find, const QString& replacement) {
+    ReplaceTextDialog dialog("vervangtrunk", tag_length + 1, this);
+    dialog.on_apply = [this](const QString& find, const QString& replacement) {
         sheet_.change_tags([&](const QString& tag) { return replaced_in_tag(tag, find, replacement); });
     };
-    ReplaceTextDialog("vervangtrunk", tag_length + 1, replace, this).exec();
+    dialog.exec();
 }
 
 } // namespace qav
