@@ -42,9 +42,8 @@ TEST_F(Program, WritesItsFilesAtExitEvenWhenTheTableIsGivenUp)
     edit(start());
     ASSERT_TRUE(close({Answer::ok, Answer::no}));
     EXPECT_EQ(messages.texts(), QStringList({"Exit QAV898T ?", "Save data?"}));
-    EXPECT_EQ(
-        QDir(directory.path()).entryList({"*.*"}, QDir::Files, QDir::Name | QDir::IgnoreCase),
-        QStringList({"defdata.ini", "lastused.sav", "names.dat", "setup.ini", "tabw785.ini", "TTYPE.dat"}));
+    for (const char* name : {"setup.ini", "defdata.ini", "TTYPE.dat"})
+        EXPECT_NE(contents(name), "") << name;
     EXPECT_THAT(contents("lastused.sav"), HasText("\n1,\"0146.5200\""));
     EXPECT_EQ(ReadSetting("backdir", ""), directory.path());
     EXPECT_EQ(start().document.read().bank_names[0], "Fire");

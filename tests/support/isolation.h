@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <iostream>
+
 namespace qav::test {
 
 /// Cuts the process off from the user's display, settings and keyring. To be made before the application.
@@ -15,6 +17,10 @@ public:
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         qunsetenv("QT_QPA_PLATFORMTHEME");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (!text.startsWith("This plugin does not support")) // said of every window without a display
+                std::cerr << text.toStdString() << '\n';
+        });
     }
 
 private:
