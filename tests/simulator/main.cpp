@@ -1,5 +1,7 @@
-// A stand-in for the radio, for trying the program without one. It is not installed.
+// Stand-ins for the radio and the online directory, for trying the program without them. It is not installed.
+// It writes its directory address into the registry: give it and the program a scratch XDG_CONFIG_HOME.
 
+#include "support/directory_service.h"
 #include "support/scanner/simulated_scanner.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,11 @@ int main(int argc, char** argv)
     scanner.memory = sample_memory();
     scanner.serve_on(terminal);
     terminal.link_as(folder, 1);
+
+    DirectoryService directory;
+    directory.advertise();
+    std::cout << "Directory: user name " << qPrintable(DirectoryService::username) << ", password "
+              << qPrintable(DirectoryService::password) << ", ZIP code 12345\n";
 
     std::cout << "ready" << std::endl;
     return QCoreApplication::exec();

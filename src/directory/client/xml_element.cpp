@@ -17,7 +17,8 @@ const XmlElement absent;
 XmlElement read_element(QXmlStreamReader& xml, int depth)
 {
     XmlElement element{.name = xml.name().toString(), .nil = false};
-    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+    const QXmlStreamAttributes attributes = xml.attributes(); // const, or the loop would copy them
+    for (const QXmlStreamAttribute& attribute : attributes) {
         if (attribute.prefix().isEmpty())
             element.attributes.insert(attribute.name().toString(), attribute.value().toString());
         else if (attribute.name() == "nil"_L1)
