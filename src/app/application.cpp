@@ -22,6 +22,8 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_trunk_editors(app_);
     wire_memory_manager(app_);
 
+    wire_table_tools(app_);
+
     app_.window.may_close = [this] { return shut_down(); };
     minute_timer_.callOnTimeout([this] { minute_passed(); });
 }

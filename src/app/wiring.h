@@ -14,4 +14,6 @@ void wire_setup(Workspace& app);
 void wire_trunk_editors(Workspace& app);
 void wire_memory_manager(Workspace& app);
 
+void wire_table_tools(Workspace& app);
+
 } // namespace qav

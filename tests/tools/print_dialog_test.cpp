@@ -94,13 +94,24 @@ TEST_F(PrintTest, EachChoicePrintsItsPages)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(PrintTest, AJobThatCannotStartGivesOneMessage)
+TEST_F(PrintTest, AJobThatCannotStartGivesOneMessageAndTheNextOneWorks)
 {
-    const QString file = path("missing/out.pdf");
-    printer.setOutputFileName(file);
-    print_with(0, "all_banks_option");
-    EXPECT_EQ(messages.texts(), QStringList("Problem in printerroutine bank: 0\n Err = 75\n Error: " + file +
-                                            " could not be written."));
+    const QString unwritable = path("missing/out.pdf");
+    const std::pair<QString, QString> cases[] = {{unwritable, unwritable + " could not be written."},
+                                                 {"", "There is no printer."}};
+    for (const auto& [file, reason] : cases) {
+        messages.shown.clear();
+        printer.setOutputFileName(file);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPrinterName({});
+        print_with(0, "all_banks_option");
+        printer.setOutputFileName(path("out.pdf"));
+        print_with(0);
+        EXPECT_THAT(
+            messages.texts(),
+            testing::ElementsAre(HasText("Problem in printerroutine bank: 0\n Err = 75\n Error: " + reason)));
+        EXPECT_EQ(printed().size(), 1);
+    }
 }
 
 TEST_F(PrintTest, SetupAndCancelPrintNothing)

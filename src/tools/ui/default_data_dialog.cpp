@@ -42,7 +42,7 @@ DefaultDataDialog::DefaultDataDialog(Settings& settings, QWidget* parent)
         tick->setChecked(use == 1);
         auto* list = described<QComboBox>(row.name + QString("_list"), row.caption);
         list->addItems({row.off, row.on});
-        list->setMinimumContentsLength(14); // leaves room for the window's title
+        list->setMinimumContentsLength(20); // leaves room for the window's title
         list->setCurrentIndex(value == 0 || value == 1 ? value : -1);
         form->addRow(tick, list);
 

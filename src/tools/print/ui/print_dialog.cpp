@@ -44,6 +44,8 @@ PrintDialog::PrintDialog(print::Source source, int cur_bank, QPrinter& printer, 
     : Dialog("printie", "Let's Print...", parent), source_(std::move(source)), cur_bank_(cur_bank),
       printer_(printer), messages_(messages), choices_(new QButtonGroup(this))
 {
+    printer_.setDocName("Qavmatic");
+
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(choices_frame());
@@ -87,7 +89,6 @@ void PrintDialog::set_up_printer()
 
 void PrintDialog::print_choice()
 {
-    printer_.setDocName(choices_->checkedButton()->text());
     print::print_pages(printer_, print::pages_for(Choice(choices_->checkedId()), source_, cur_bank_),
                        messages_);
     accept();

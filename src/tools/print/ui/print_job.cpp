@@ -10,12 +10,17 @@ namespace {
 
 constexpr auto job_problem = "Problem in printerroutine #1";
 
+bool leads_nowhere(const QPrinter& printer)
+{
+    return printer.outputFileName().isEmpty() && printer.printerName().isEmpty();
+}
+
 QString reason(const QPrinter& printer)
 {
+    if (leads_nowhere(printer))
+        return "There is no printer. Setup Printer can choose a PDF file instead.";
     if (!printer.outputFileName().isEmpty())
         return printer.outputFileName() + " could not be written.";
-    if (printer.printerName().isEmpty())
-        return "There is no printer. Setup Printer can choose a PDF file instead.";
     return "The printer " + printer.printerName() + " did not take the job.";
 }
 
@@ -30,8 +35,9 @@ void print_pages(QPrinter& printer, const std::vector<Page>& pages, Messages& me
                       reason(printer));
     };
 
+    // Begun without a destination, a QPrinter stays "active" for good and refuses every new set-up.
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (leads_nowhere(printer) || !painter.begin(&printer))
         return report(pages.front().problem);
     for (const Page& page : pages) {
         if (&page != &pages.front() && !printer.newPage())
