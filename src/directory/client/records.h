@@ -190,7 +190,6 @@ struct DirSiteFreq {
     qint16 lcn = 0;
     double freq = 0; ///< MHz
     QString use;
-    bool isChecked = false; ///< the user's tick
 };
 
 struct DirSite {
@@ -212,7 +211,6 @@ struct DirSite {
     std::vector<QString> siteLicenses;
     std::vector<DirSiteFreq> siteFreqs;
     std::vector<DirBandPlan> bandplan;
-    bool isChecked = false; ///< the user's tick
 };
 
 struct DirTalkgroup {
@@ -227,7 +225,6 @@ struct DirTalkgroup {
     int tgCid = 0;
     qint16 tgSort = 0;
     QString tgDate;
-    bool isChecked = false; ///< the user's tick
 
     int first_tag() const { return tags.empty() ? 0 : tags.front().tagId; }
 };
@@ -243,7 +240,6 @@ struct DirTgCat {
     double range = 0;
     QString lastUpdated;
     std::vector<DirTalkgroup> talkgroups;
-    bool isChecked = false; ///< the user's tick
 };
 
 /// The last answer to each kind of request.

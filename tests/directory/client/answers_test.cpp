@@ -105,19 +105,18 @@ TEST_F(DirectoryAnswers, DescribeATrunkedSystem)
         FieldsAre(1021, 102, 1, "Mount Alder", "3,4", "Alderton", "100", "105.88", "FM", "Made up", 44.25));
     EXPECT_THAT(site.siteLicenses, ElementsAre("WZZZ456"));
     EXPECT_THAT(site.bandplan, band_plan);
-    EXPECT_THAT(site.siteFreqs,
-                ElementsAre(FieldsAre(1, 406.1125, "d", false), FieldsAre(2, 406.7625, "a", false),
-                            FieldsAre(3, 407.3625, "", false)));
+    EXPECT_THAT(site.siteFreqs, ElementsAre(FieldsAre(1, 406.1125, "d"), FieldsAre(2, 406.7625, "a"),
+                                            FieldsAre(3, 407.3625, "")));
 }
 
 TEST_F(DirectoryAnswers, PutTalkgroupsIntoTheirCategory)
 {
     ASSERT_TRUE(client.CallGetTrsTalkgroupCats(101) && client.CallGetTrsTalkgroups(0, 101, 1011));
     EXPECT_THAT(data.dir_tg_cats.at(1),
-                FieldsAre(1012, 101, "Fire", 2, 1, 44.25, -101.5, 25, updated, IsEmpty(), false));
+                FieldsAre(1012, 101, "Fire", 2, 1, 44.25, -101.5, 25, updated, IsEmpty()));
     EXPECT_THAT(data.dir_tg_cats.at(0).talkgroups.at(1),
                 FieldsAre(101102, 1648, "", false, "Sheriff Cars; North", "SO CARS;N", "A",
-                          ElementsAre(FieldsAre(23, "")), 1011, 2, updated, false));
+                          ElementsAre(FieldsAre(23, "")), 1011, 2, updated));
 
     ASSERT_TRUE(client.CallGetTrsTalkgroupCats(104) && client.CallGetTrsTalkgroups(0, 104, 1041));
     EXPECT_EQ(data.dir_tg_cats.at(0).tgCname, "All");
