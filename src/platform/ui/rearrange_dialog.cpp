@@ -45,9 +45,9 @@ RearrangeDialog::RearrangeDialog(const QString& name, const QString& title, QWid
     layout->addWidget(commands);
 }
 
-void RearrangeDialog::start(int entry)
+void RearrangeDialog::start()
 {
-    fill_lists(entry, entry);
+    fill_lists(0, 0);
     clear_pending();
 
     // The rows that were added to the form come before the operation, for the Tab key as for the eye.

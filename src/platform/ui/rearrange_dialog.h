@@ -29,7 +29,7 @@ protected:
     virtual bool carry_out(Rearrangement how, int from, int to) = 0;
 
     /// For the constructor to call last: fills the lists, with nothing to apply yet.
-    void start(int entry = 0);
+    void start();
     void mark_pending();
 
     /// Rows below the two lists.
