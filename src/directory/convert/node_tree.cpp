@@ -4,13 +4,12 @@ namespace qav::convert {
 
 bool NodeTree::add_root(const Node& node)
 {
-    return insert({}, children({}).size(), node);
+    return insert({}, std::nullopt, node);
 }
 
 bool NodeTree::add_child(const QString& parent, const Node& node)
 {
-    const qsizetype last = children(parent).size();
-    return has(parent) && insert(parent, last, node);
+    return has(parent) && insert(parent, std::nullopt, node);
 }
 
 bool NodeTree::add_before(const QString& sibling, const Node& node)
@@ -27,12 +26,13 @@ QStringList NodeTree::descendants(const QString& parent) const
     return keys;
 }
 
-bool NodeTree::insert(const QString& parent, qsizetype position, const Node& node)
+bool NodeTree::insert(const QString& parent, std::optional<qsizetype> position, const Node& node)
 {
     if (node.key.isEmpty() || has(node.key))
         return false;
     entries_.insert(node.key, {node, parent});
-    children_[parent].insert(position, node.key);
+    QStringList& siblings = children_[parent];
+    siblings.insert(position.value_or(siblings.size()), node.key);
     return true;
 }
 

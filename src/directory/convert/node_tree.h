@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
+
 namespace qav::convert {
 
 /// Numbers in the image list of the program that shows the tree.
@@ -43,7 +45,8 @@ private:
         QString parent;
     };
 
-    bool insert(const QString& parent, qsizetype position, const Node& node);
+    /// Without a position, the node becomes the last child.
+    bool insert(const QString& parent, std::optional<qsizetype> position, const Node& node);
 
     QHash<QString, Entry> entries_;
     QHash<QString, QStringList> children_;
