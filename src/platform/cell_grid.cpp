@@ -70,9 +70,14 @@ void CellGrid::step_column(int step)
 
 void CellGrid::fill(const QString& text)
 {
+    for (int column = top_left().column; column <= bottom_right().column; ++column)
+        fill_column(column, text);
+}
+
+void CellGrid::fill_column(int column, const QString& text)
+{
     for (int row = top_left().row; row <= bottom_right().row; ++row)
-        for (int column = top_left().column; column <= bottom_right().column; ++column)
-            set_text({row, column}, text);
+        set_text({row, column}, text);
 }
 
 void CellGrid::swap_rows(int a, int b, int last_column)

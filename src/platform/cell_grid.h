@@ -51,6 +51,8 @@ public:
     const QString& current_text() const { return text(current_); }
     /// Writes the text into every selected cell.
     void fill(const QString& text);
+    /// Writes it into the selected rows of one column.
+    void fill_column(int column, const QString& text);
     /// Exchanges the texts of two rows in columns 1..`last_column`.
     void swap_rows(int a, int b, int last_column);
 

@@ -1,5 +1,9 @@
 #include "tablewin/ui/main_window.h"
 
+#include "tablewin/direct_tune.h"
+#include "tablewin/ui/sheet_wiring.h"
+
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 
@@ -10,8 +14,9 @@ constexpr auto app_caption = "Qavmatic for Uniden BC898T";
 
 } // namespace
 
-MainWindow::MainWindow(Document& document, Programming&, Settings& settings, RunState&, Platform& platform)
-    : settings_(settings)
+MainWindow::MainWindow(Document& document, Programming& programming, Settings& settings, RunState& run_state,
+                       Platform& platform)
+    : settings_(settings), run_state_(run_state), platform_(platform), sheet_(document, programming, settings)
 {
     setObjectName("memtab");
     setWindowTitle(app_caption);
@@ -28,20 +33,42 @@ MainWindow::MainWindow(Document& document, Programming&, Settings& settings, Run
     on(Command::popup_hint, [&platform] {
         platform.messages.tell("Use right mouse button click in grid to show the popup menu");
     });
+    on(Command::shortcuts, [&platform] { platform.messages.tell(shortcut_list()); });
+    on(Command::direct_tune, [] {}); // the mode is the entry's check mark
+    connect(&sheet_, &Sheet::moved, this, &MainWindow::follow_with_scanner);
+    wire_sheet_commands(bars_, sheet_, commands_, platform);
+    add_popup_menu(grid_, bars_);
+
+    if (settings.cfg_align < 0 || settings.cfg_align > 2)
+        settings.cfg_align = 0;
+    if (settings.cfg_tabwidth == 1)
+        grid_.read_widths(platform.folder);
+    lay_out();
 }
 
-int MainWindow::cur_bank() const
+void MainWindow::lay_out()
 {
-    return 0;
+    setCentralWidget(new QWidget);
+    auto* column = new QVBoxLayout(centralWidget());
+    column->setContentsMargins(4, 2, 4, 0);
+    column->setSpacing(0);
+    column->addWidget(&edit_bar_);
+    column->addWidget(&tabs_);
+    column->addWidget(&grid_, 1);
+    setStatusBar(&status_);
+
+    grid_.setFocus();
+    connect(&sheet_, &Sheet::bank_switched, this, [this] {
+        if (!tabs_.hasFocus()) // where the arrow keys are walking through the banks
+            grid_.setFocus();
+    });
 }
 
-void MainWindow::set_tab_captions(TabCaptions) {}
-
-void MainWindow::apply_settings() {}
-
-Status MainWindow::write_tab_widths() const
+void MainWindow::follow_with_scanner()
 {
-    return {};
+    if (bars_.entry(Command::direct_tune).isChecked())
+        direct_tune(channel_number(cur_bank(), sheet_.grid().current().row), platform_.ports, settings_,
+                    run_state_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,0 +1,14 @@
+#include "tablewin/direct_tune.h"
+
+#include "platform/numbers.h"
+
+namespace qav {
+
+void direct_tune(int channel_number, Ports& ports, const Settings& settings, const RunState& run_state)
+{
+    const auto port = ports.port(settings.com_port, settings.com_baud);
+    if (port->open())
+        port->write(("MA" + zero_padded(channel_number, 3) + run_state.line_end).toLatin1());
+}
+
+} // namespace qav
