@@ -16,7 +16,8 @@ void wire_table_tools(Workspace& app)
 {
     app.window.on(Command::easy_fill, [&app] {
         const int bank = app.window.cur_bank();
-        const FillRange range = whole_bank(bank);
+        const CellGrid& grid = app.window.sheet().grid();
+        const FillRange range = selected_range(bank, grid.current().row, grid.corner().row);
         app.document.change_with_undo(
             [&](Programming& programming) { EasyFillDialog(programming, bank, range, &app.window).exec(); });
     });
