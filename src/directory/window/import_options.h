@@ -6,6 +6,8 @@
 
 namespace qav {
 
+constexpr int bank_name_length = 16;
+
 /// What an import calls the bank: as before, after the system, agency or county, or as the user typed.
 enum class BankNaming { unchanged, directory_name, custom };
 

@@ -4,6 +4,7 @@
 #include "directory/window/import/naming.h"
 #include "platform/numbers.h"
 #include "tables/codes.h"
+#include "tables/frequency.h"
 
 namespace qav {
 
@@ -31,7 +32,7 @@ void maak_detemp250(const Selection& selection, Programming& programming)
         if (number > chans_per_bank)
             break;
         Channel& channel = bank[number];
-        channel[Field::frequency] = row.frequency;
+        channel[Field::frequency] = format_frequency(to_hertz(row.frequency));
         channel[Field::tag] = frequency_tag(row, options);
         channel[Field::tone] = imported_tone(row.tone);
         channel[Field::step] = *step_code(u"Auto");

@@ -5,7 +5,6 @@
 namespace qav {
 namespace {
 
-constexpr int bank_name_length = 16;
 constexpr int most_groups = 20;
 
 bool is_upper_half(QChar c)

@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "tables/codes.h"
+#include "tables/frequency.h"
 
 #include <QRegularExpression>
 
@@ -82,7 +83,7 @@ void create_site250(const Selection& selection, Programming& programming)
         if (number < 1 || number > chans_per_bank)
             continue;
         Channel& channel = bank[number];
-        channel[Field::frequency] = row.frequency;
+        channel[Field::frequency] = format_frequency(to_hertz(row.frequency));
         channel[Field::tag].clear();
         channel[Field::trunk] = "1";
         if (!by_lcn)
