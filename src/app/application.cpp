@@ -16,6 +16,7 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_manual(app_);
     wire_files(app_);
     wire_imports(app_);
+    wire_directory_import(app_);
 
     wire_setup(app_);
 

@@ -8,6 +8,7 @@ namespace qav {
 void wire_manual(Workspace& app);
 void wire_files(Workspace& app);
 void wire_imports(Workspace& app);
+void wire_directory_import(Workspace& app);
 
 void wire_setup(Workspace& app);
 

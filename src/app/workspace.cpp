@@ -45,10 +45,15 @@ void Workspace::run_editor(QDialog& dialog)
 
 void Workspace::show_beside(QWidget* side_window)
 {
-    side_windows_.removeAll(nullptr);
-    side_windows_ << side_window;
     side_window->setAttribute(Qt::WA_DeleteOnClose);
-    side_window->show();
+    show_beside(*side_window);
+}
+
+void Workspace::show_beside(QWidget& side_window)
+{
+    side_windows_.removeAll(nullptr);
+    side_windows_ << &side_window;
+    side_window.show();
 }
 
 void Workspace::close_side_windows()

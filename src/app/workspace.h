@@ -25,6 +25,8 @@ struct Workspace {
     /// Shows a modeless child of the main window. It is deleted when it closes, and closed before the
     /// program asks its last question.
     void show_beside(QWidget* side_window);
+    /// The same for a window that its caller owns, because it must outlive its closing.
+    void show_beside(QWidget& side_window);
     void close_side_windows();
 
     Platform& platform;

@@ -160,12 +160,13 @@ bool DirectoryClient::CallGetTrsTalkgroups(int catIndex, int sid, int tgCid, int
     return answered;
 }
 
-void DirectoryClient::keep_alive(int coid)
+void DirectoryClient::keep_alive(int coid, std::function<void(const QString&)> faulted)
 {
-    caller_->call_in_background(country_call(coid), [this](const XmlElement& country) {
+    const auto store = [this](const XmlElement& country) {
         if (!country.children.empty())
             store_country(data_, country);
-    });
+    };
+    caller_->call_in_background(country_call(coid), store, std::move(faulted));
 }
 
 bool DirectoryClient::busy() const

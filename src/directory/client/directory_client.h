@@ -4,6 +4,7 @@
 #include "directory/client/service_setup.h"
 #include "platform/messages.h"
 
+#include <functional>
 #include <memory>
 
 namespace qav {
@@ -53,8 +54,8 @@ public:
     bool CallGetTrsTalkgroups(int catIndex, int sid, int tgCid, int tgTag = 0, int tgDec = 0);
 
     /// Refreshes the country's tables in the background: it returns at once, shows nothing, keeps the tables
-    /// if it fails, and gives way to any call.
-    void keep_alive(int coid);
+    /// if it fails, and gives way to any call. `faulted` gets the text of a fault, and must not wait.
+    void keep_alive(int coid, std::function<void(const QString&)> faulted = {});
 
     /// Whether a call is waiting for its answer.
     bool busy() const;

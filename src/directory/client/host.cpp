@@ -51,8 +51,9 @@ QString SpecialFolderPath(SpecialFolder folder)
 
 void delete_soap_log(Messages& messages)
 {
-    QDir(SpecialFolderPath(SpecialFolder::documents)).remove("soaplog.txt");
-    messages.tell("Log file deleted.");
+    QFile log(SpecialFolderPath(SpecialFolder::documents) + "/soaplog.txt");
+    if (log.remove() || !log.exists())
+        messages.tell("Log file deleted.");
 }
 
 QString GetMACAddress()

@@ -20,7 +20,7 @@ void store_directory_password(Secrets& secrets, const QString& password);
 enum class SpecialFolder { application_data, documents };
 QString SpecialFolderPath(SpecialFolder folder);
 
-/// Deletes soaplog.txt from the user's documents and says so, whether or not it was there.
+/// Deletes soaplog.txt from the user's documents and says so if it is gone, or was never there.
 void delete_soap_log(Messages& messages);
 
 /// Of the Ethernet interface with the highest index; empty if there is none.

@@ -101,7 +101,8 @@ std::optional<XmlElement> SoapCaller::call(const SoapCall& call)
     return content->children.empty() ? XmlElement{} : std::move(content->children.front());
 }
 
-void SoapCaller::call_in_background(const SoapCall& call, std::function<void(const XmlElement&)> returned)
+void SoapCaller::call_in_background(const SoapCall& call, std::function<void(const XmlElement&)> returned,
+                                    std::function<void(const QString&)> faulted)
 {
     const auto operation = wsdl_.FindOperation(call.operation);
     if (busy_ || !operation)
@@ -110,6 +111,8 @@ void SoapCaller::call_in_background(const SoapCall& call, std::function<void(con
         const auto content = open_envelope(answer);
         if (content && content->name == operation->answer_element)
             returned(content->first_child());
+        else if (content && is_fault(*content) && faulted)
+            faulted(auth_info_.masked(fault_text(*content)));
     });
 }
 

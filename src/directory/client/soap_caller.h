@@ -27,8 +27,9 @@ public:
     /// The value that the operation returned, which is nil if the answer was another's. Nothing if it failed.
     std::optional<XmlElement> call(const SoapCall& call);
 
-    /// Shows nothing, and passes on only the operation's own answer.
-    void call_in_background(const SoapCall& call, std::function<void(const XmlElement&)> returned);
+    /// Shows nothing, and passes on only the operation's own answer, or the text of a fault.
+    void call_in_background(const SoapCall& call, std::function<void(const XmlElement&)> returned,
+                            std::function<void(const QString&)> faulted);
 
     bool busy() const { return busy_; }
     void abandon();

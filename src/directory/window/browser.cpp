@@ -1,6 +1,7 @@
 #include "directory/window/browser.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace qav {
 namespace {
@@ -59,6 +60,7 @@ void DirectoryBrowser::log_in(const DirLogin& login)
             return;
         }
         dir_login = login;
+        keep_alive_fault_told_ = false;
         connect_to_service();
     });
 }
@@ -107,8 +109,24 @@ void DirectoryBrowser::Reload_DBase()
 
 void DirectoryBrowser::keep_alive()
 {
-    if (const auto country = state_.countries.id(); country && state_.logged_in && !running_ && !stopped_)
-        client_.keep_alive(*country);
+    const auto country = state_.countries.id();
+    if (!country || !state_.logged_in || running_ || stopped_)
+        return;
+    client_.keep_alive(*country, [this](const QString& fault) {
+        if (!std::exchange(keep_alive_fault_told_, true))
+            QTimer::singleShot(0, &alive_, [this, fault] { messages_.tell(fault); });
+    });
+}
+
+std::optional<Position> DirectoryBrowser::find_county(int ctid)
+{
+    std::optional<Position> position;
+    run([&] {
+        const QScopedValueRollback county_on_show(data_.dir_county);
+        if (client_.CallGetCountyInfo(ctid))
+            position = {data_.dir_county.lat, data_.dir_county.lon, data_.dir_county.range};
+    });
+    return position;
 }
 
 bool DirectoryBrowser::nothing_chosen() const

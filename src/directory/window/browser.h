@@ -5,6 +5,7 @@
 #include "directory/window/listing.h"
 #include "directory/window/tag_filters.h"
 
+#include <QObject>
 #include <QUrl>
 
 #include <functional>
@@ -55,6 +56,7 @@ public:
     void log_in(const DirLogin& login);
     /// Loads the service description anew, if an account has been given.
     void Reload_DBase();
+    /// Only the first fault after a log-in is shown.
     void keep_alive();
 
     void choose_country(int row);
@@ -83,6 +85,9 @@ public:
     bool nothing_chosen() const;
     /// What is listed and ticked.
     Selection selection(const ImportOptions& options) const;
+
+    /// Asks where any county lies, and leaves the chosen one as it is.
+    std::optional<Position> find_county(int ctid);
 
     /// The directory's web pages; empty if nothing is chosen.
     QUrl county_page() const;
@@ -127,6 +132,8 @@ private:
     bool conv_loaded = false; ///< the county's frequencies have all been fetched
     int selected_sid = 0;
     int sweep_sid = 0;
+    bool keep_alive_fault_told_ = false;
+    QObject alive_; ///< takes a queued message with it
 };
 
 } // namespace qav

@@ -203,7 +203,7 @@ TEST_F(TrunkImport, SetsTheControlChannelSwitchAndKeepsTheFleetMap)
     selection.options.use_tag_filters = false;
     selection.system.flavor = "Type I";
     EXPECT_EQ(switch_and_preset(), "10");
-    EXPECT_THAT(programming.trunk_config[target][0], testing::Each("4"));
+    EXPECT_EQ(std::ranges::count(programming.trunk_config[target][0], "4"), fleet_map_blocks);
 }
 
 TEST_F(TrunkImport, StoresBaseConfigurationsInTheTablesFormOrNotAtAll)

@@ -199,7 +199,7 @@ TEST_F(DirectoryBrowsing, ImportsTheTickedFrequenciesOfACounty)
     click("conventional_option");
     toggle("frequency_tree", "Sheriff / 3 Frequencies");
     toggle("frequency_tree", "COURT");
-    toggle("frequency_tree", "ROADS");
+    toggle("frequency_tree", "[ROADS]");
     EXPECT_EQ(count(), "3 / 7");
     pick("county_box", ">>>  Select  <<<"); // what is listed keeps its name
     choose(*window, "bank_box", the<QComboBox>("bank_box").itemText(2));
@@ -229,6 +229,19 @@ TEST_F(DirectoryBrowsing, ImportsTheSystemShownAlsoAfterGoingBackToTheCountyProm
     EXPECT_FALSE(programming.channels[0][2].in_use());
     EXPECT_EQ(programming.tg_table[0][5].tag, "TRAINING");
     EXPECT_EQ(programming.bank_names[0], "My own, very lon");
+}
+
+TEST_F(DirectoryBrowsing, TheModelCodeChoosesTheConversion)
+{
+    list_system("Westmark State Radio / Motorola");
+    memory.model.modelnumber = 83;
+    click("import_button");
+    EXPECT_THAT(messages.texts(), ElementsAre("Not supported by this scanner model"));
+    EXPECT_FALSE(document.data_changed());
+
+    memory.model.modelnumber = 433;
+    click("import_button");
+    EXPECT_EQ(frequency(0, 3), "0407.3625");
 }
 
 TEST_F(DirectoryBrowsing, AFailedRequestLeavesNothingOfTheChoiceBefore)

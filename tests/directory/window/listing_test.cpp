@@ -88,7 +88,8 @@ TEST(TrunkListing, NamesTheTypeAndReadsTheFleetMap)
     data.dir_trs_details.fleetmapPresent = true;
     const Listing listing = list_trunk_system(data);
     EXPECT_EQ(listing.details->fleet_map, "A-K- -2-L-M-Q-a");
-    EXPECT_THAT(listing.rows.system.fleet_map, ElementsAre("1", "11", "", "0", "", "12", "14", ""));
+    const auto& codes = listing.rows.system.fleet_map;
+    EXPECT_THAT(QStringList(codes.begin(), codes.end()), ElementsAre("1", "11", "", "0", "", "12", "14", ""));
 }
 
 TEST(ConventionalListing, ShowsEveryFrequencyWhateverItsTagOrMode)

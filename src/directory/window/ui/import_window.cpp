@@ -188,9 +188,21 @@ void ImportWindow::import()
     if (!ready)
         return;
     document_.change([&](Programming& programming) {
-        import_into_tables(selection, programming, messages);
+        import_for_model(selection, programming);
         target_->list_banks(programming);
     });
+}
+
+void ImportWindow::import_for_model(Selection& selection, Programming& programming)
+{
+    if (imports_into_tables(memory_.model.modelnumber))
+        return import_into_tables(selection, programming, platform_.messages);
+
+    convert::TargetSettings model = memory_.model;
+    model.record_folder = browser_.setup().work_folder;
+    const auto find_county = [this](int ctid) { return browser_.find_county(ctid); };
+    convert::import_for_other_model({model, selection, programming, platform_.messages, find_county},
+                                    memory_.other_models);
 }
 
 void ImportWindow::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/convert/dispatch.h"
 #include "directory/window/browser.h"
 #include "directory/window/window_settings.h"
 #include "platform/platform.h"
@@ -24,6 +25,10 @@ class TrunkInfoPage;
 struct ImportWindowMemory {
     QString zip_code;
     QString xml_text;
+
+    /// The scanner to import for, and where an import goes if that is another model than ours.
+    convert::TargetSettings model{.modelnumber = 250, .modelnumber2 = 1008};
+    convert::Targets other_models{model};
 };
 
 /// Browses the RadioReference directory and imports from it, beside the main window. One object serves one
@@ -52,6 +57,7 @@ private:
     void set_up_log_in();
     void display();
     void import();
+    void import_for_model(Selection& selection, Programming& programming);
     bool on_background(const QMouseEvent& event) const;
 
     // import_window_diagnostics.cpp
