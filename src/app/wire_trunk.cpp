@@ -45,7 +45,7 @@ void wire_memory_manager(Workspace& app)
     app.window.on(Command::move_banks, [&app] {
         app.document.change_with_undo([&app](Programming& programming) {
             BankManagerDialog(programming, app.settings, {.frequencies = true}, &app.window).exec();
-            app.window.set_tab_captions(MainWindow::TabCaptions::numbered);
+            app.window.set_tab_captions(MainWindow::TabCaptions::numbered_with_dummy);
         });
     });
 }

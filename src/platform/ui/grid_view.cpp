@@ -2,8 +2,38 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace qav {
+namespace {
+
+/// The style lays each text out several times over, to wrap and elide it, which is most of what a repaint
+/// costs. Here it draws only the cell, and the one line of text is drawn directly.
+class PlainCells final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        constexpr int margin = 3;
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = std::exchange(cell.text, {});
+        cell.features.setFlag(QStyleOptionViewItem::HasDisplay, false);
+        cell.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+        const bool selected = cell.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
+                          int(cell.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 class GridView::Model final : public QAbstractTableModel {
 public:
@@ -61,11 +91,11 @@ GridView::GridView(CellGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new Model(grid, this))
 {
     setModel(model_);
+    setItemDelegate(new PlainCells(this));
     // The grid owns the selection, and the view only mirrors it.
     setSelectionMode(NoSelection);
     setEditTriggers(NoEditTriggers);
     setAutoScroll(false);
-    setWordWrap(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
@@ -180,8 +210,10 @@ void GridView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_ || event->buttons() != Qt::LeftButton)
         return;
-    grid_.select(grid_.current(), nearest_cell(event->position().toPoint()));
-    scroll_to(grid_.corner());
+    const QPoint point = event->position().toPoint();
+    grid_.select(grid_.current(), nearest_cell(point));
+    if (!viewport()->rect().contains(point))
+        scroll_to(grid_.corner());
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent*)
@@ -201,7 +233,8 @@ void GridView::show_selection()
     const QModelIndex current = index_of(grid_.current());
     if (current != currentIndex()) {
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-        scroll_to(grid_.current());
+        if (!dragging_) // or the second half of a double click would hit another row
+            scroll_to(grid_.current());
     }
     selectionModel()->select(QItemSelection(index_of(grid_.top_left()), index_of(grid_.bottom_right())),
                              QItemSelectionModel::ClearAndSelect);
