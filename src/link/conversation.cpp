@@ -10,6 +10,12 @@ Conversation::Conversation(Platform& platform, const Settings& settings, const R
 {
 }
 
+void Conversation::reopen()
+{
+    close();
+    std::ignore = open();
+}
+
 bool Conversation::send(const QString& command, const QString& line_end)
 {
     if (stopped_ || std::ranges::any_of(command, is_control))

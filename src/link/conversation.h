@@ -30,6 +30,8 @@ public:
     /// Does nothing if the port is open.
     Status open() { return port_->open(); }
     void close() { port_->close(); }
+    /// Closes and opens it. If that fails, the next command will.
+    void reopen();
     bool is_open() const { return port_->is_open(); }
 
     /// Every command leaves through here. False if it did not: after `stop`, on a dead port, or because it

@@ -1,0 +1,198 @@
+#include "link/channel_upload.h"
+
+#include "link/channel_commands.h"
+#include "link/protocol.h"
+#include "link/trace.h"
+#include "link/watchdog.h"
+#include "platform/numbers.h"
+
+namespace qav {
+namespace {
+
+bool is_on(const Channel& channel, Field field)
+{
+    return channel[field] == "1";
+}
+
+bool bank_has_trunk(const Bank& bank)
+{
+    return std::any_of(bank.begin() + 1, bank.begin() + 1 + chans_per_bank,
+                       [](const Channel& channel) { return is_on(channel, Field::trunk); });
+}
+
+bool upload_confirmed(Transfer& transfer)
+{
+    const Selection& selection = transfer.selection;
+    if (selection.scope == Selection::Scope::single_bank &&
+        !bank_used(transfer.programming, *selection.bank)) {
+        transfer.messages.tell("There is nothing to send!");
+        return false;
+    }
+    const auto [first, last] = selection.channels();
+    if (transfer.settings.cfg_expert != 1 &&
+        !transfer.confirm({"Please confirm data upload.", QString("Channels: %1 / %2").arg(first).arg(last)}))
+        return false;
+    return transfer.confirm_all_after_one_bank(
+        "You previously downloaded 1 bank and now you want to upload all banks.",
+        "All remaining channels will be cleared!");
+}
+
+class ChannelSender {
+public:
+    explicit ChannelSender(Transfer& transfer)
+        : transfer_(transfer), scanner_(transfer.scanner), trace_(transfer.folder, "txlog.txt")
+    {
+    }
+
+    bool send(Span channels)
+    {
+        std::vector<int> refused;
+        const bool finished = std::ranges::all_of(channels.each(), [&](int number) {
+            if (!with_retries(transfer_, [&] { return senddata(number); }))
+                return false;
+            if (refused_)
+                refused.push_back(number);
+            return scanner_.pause(transfer_.pace_secs);
+        });
+        transfer_.note_channels("The scanner refused data of these channels:", refused);
+        return finished;
+    }
+
+private:
+    Attempt senddata(int number)
+    {
+        refused_ = false;
+        if (channel_in_bank(number) == 1)
+            enter_bank(bank_of(number));
+        if (!scanner_.pause(2 * transfer_.step_delay()))
+            return NoReply::stopped;
+
+        const Channel& channel = transfer_.programming.channel(number);
+        const QString digits = frequency_digits(number);
+        const QString program = program_channel(number, is_on(channel, Field::trunk), digits);
+        trace_channel(number, program);
+        transfer_.display.show_status(program);
+        transfer_.show_channel(number, QString::number(number));
+        if (digits == no_frequency)
+            return ask(program, XferState::last_setting);
+        const Attempt programmed = ask(program, XferState::program);
+        return programmed ? send_settings(channel, program, digits) : programmed;
+    }
+
+    void enter_bank(int bank)
+    {
+        const Programming& programming = transfer_.programming;
+        if (bank_has_trunk(programming.channels[bank]) && announce_type_change(transfer_, bank)) {
+            if (const auto command = preset_trunk_type(bank, trunk_type(programming.trunk_types[bank])))
+                scanner_.send(*command);
+            scanner_.pause(100ms);
+        }
+        scanner_.send(select_channel(channel_number(bank, 1)));
+    }
+
+    Attempt send_settings(const Channel& channel, const QString& program, const QString& digits)
+    {
+        const std::optional<QString> commands[] = {
+            set_step(channel),
+            program, // again, now that the scanner knows which step to round it to
+            set_switch("LO", is_on(channel, Field::lockout)),
+            set_switch("AT", is_on(channel, Field::attenuator)),
+            set_switch("AR", is_on(channel, Field::line_out)),
+            set_delay(channel),
+            set_mode(channel),
+            set_tone(channel),
+        };
+        auto state = XferState::program;
+        for (const auto& command : commands) {
+            state = XferState(int(state) + 1);
+            if (!command)
+                continue;
+            scanner_.pause(transfer_.step_delay());
+            const bool keyed = command == program && wants_keyed_entry(channel);
+            if (const Attempt sent = keyed ? key_in(digits, state) : ask(*command, state); !sent)
+                return sent;
+        }
+        return {};
+    }
+
+    bool wants_keyed_entry(const Channel& channel)
+    {
+        Settings& settings = transfer_.settings;
+        if (settings.cfg_option2 == 1)
+            settings.cfg_9khz = step_suits_band(channel) ? 0 : 1;
+        return settings.cfg_9khz == 1;
+    }
+
+    Attempt key_in(const QString& digits, XferState state)
+    {
+        for (const QString& key : frequency_keys(digits)) {
+            scanner_.pause(pacing_delay(transfer_.settings));
+            if (!key.isEmpty())
+                scanner_.send(key);
+        }
+        scanner_.pause(pacing_delay(transfer_.settings));
+        refused_ |= is_refusal(scanner_.take_input());
+        return ask(press_key(Key::frequency_channel), state);
+    }
+
+    Attempt ask(const QString& command, XferState state)
+    {
+        const Reply reply = exchange(transfer_, command, state);
+        if (!reply)
+            return reply.error();
+        refused_ |= is_refusal(*reply);
+        return {};
+    }
+
+    QString frequency_digits(int number) const
+    {
+        const QString digits = wire_frequency(transfer_.programming.channel(number)[Field::frequency]);
+        if (digits.size() == 8)
+            return digits;
+        trace_.write("Error: NOT_8 senddata txd:" + digits +
+                     QString(" bk:%1 ka:%2").arg(bank_of(number)).arg(channel_in_bank(number)));
+        return no_frequency;
+    }
+
+    void trace_channel(int number, const QString& program) const
+    {
+        const Programming& programming = transfer_.programming;
+        const int bank = bank_of(number);
+        trace_.write(
+            "PM" + zero_padded(number, 3) + ' ' + program +
+            QString(" ts:%1 chanid:%2 bank:%3 ch:%4 tyes:%5 ttype:%6 ttyper:%7")
+                .arg(channel_in_bank(number) - 1)
+                .arg(number)
+                .arg(bank)
+                .arg(channel_in_bank(number))
+                .arg(int(bank_has_trunk(programming.channels[bank])))
+                .arg(programming.trunk_types[bank], transfer_.scanner_trunk_types[bank].value_or("")));
+    }
+
+    Transfer& transfer_;
+    Conversation& scanner_;
+    Trace trace_;
+    bool refused_ = false; ///< something of the channel being sent
+};
+
+} // namespace
+
+bool send_channels(Transfer& transfer)
+{
+    if (!upload_confirmed(transfer))
+        return false;
+    transfer.scanner.ask_and_wait(press_key(Key::hold), transfer.step_delay());
+    transfer.scanner.ask_and_wait(press_key(Key::hold), transfer.step_delay());
+    return !transfer.scanner.stopped() && ChannelSender(transfer).send(transfer.selection.channels());
+}
+
+bool announce_type_change(Transfer& transfer, int bank)
+{
+    if (transfer.settings.cfg_option8 != 0 ||
+        transfer.programming.trunk_types[bank] == transfer.scanner_trunk_types[bank].value_or(""))
+        return false;
+    transfer.display.show_status("setting trunktype required.. please wait..");
+    return true;
+}
+
+} // namespace qav
