@@ -17,6 +17,7 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_files(app_);
     wire_imports(app_);
     wire_directory_import(app_);
+    wire_link(app_);
 
     wire_setup(app_);
 

@@ -9,6 +9,7 @@ void wire_manual(Workspace& app);
 void wire_files(Workspace& app);
 void wire_imports(Workspace& app);
 void wire_directory_import(Workspace& app);
+void wire_link(Workspace& app);
 
 void wire_setup(Workspace& app);
 

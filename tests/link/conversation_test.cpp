@@ -57,5 +57,18 @@ TEST_F(ConversationTest, StopEndsTheWaitAndAllThatFollows)
     EXPECT_EQ(scanner.received, "");
 }
 
+TEST_F(ConversationTest, StopsWhenTheProgramEndsInAPause)
+{
+    // As the system's clock does once no event loop can run.
+    struct EndedClock final : Clock {
+        Milliseconds now() const override { return {}; }
+        bool wait_until(const Condition&, Milliseconds) override { return false; }
+    } ended;
+    Platform world{platform.folder, messages, file_dialogs, ports, ended, secrets};
+    Conversation last(world, settings, run_state);
+    EXPECT_FALSE(last.pause(100ms));
+    EXPECT_TRUE(last.stopped());
+}
+
 } // namespace
 } // namespace qav::test

@@ -1,0 +1,153 @@
+#include "link_fixture.h"
+
+#include "link/channel_commands.h"
+
+namespace qav::test {
+namespace {
+
+struct ChannelUpload : LinkTest {
+    Channel& fill(int number, const QString& frequency = "0162.5500")
+    {
+        return programming.channel(number) = Channel::blank(frequency, "0");
+    }
+};
+
+TEST_F(ChannelUpload, SendsNineCommandsForAChannelAndOneForAnEmptyOne)
+{
+    Channel& channel = fill(51, "0154.4300");
+    channel[Field::trunk] = channel[Field::lockout] = "1";
+    channel[Field::delay] = "4";
+    channel[Field::step] = "7";
+    fill(52, "146.5");
+    programming.trunk_types[1] = "8";
+
+    ASSERT_TRUE(send(channels(51, 52)));
+    EXPECT_EQ(wire(),
+              "KEY07|100|KEY07|100|TR B 9|100|MA051|200|PM051T01544300|100|ST AUTO|100|PM051T01544300|"
+              "100|LON|100|ATF|100|ARF|100|DLN|100|RM FM|100|CS000|200|PM052 00000000");
+    EXPECT_EQ(contents("txlog.txt"),
+              "PM051 PM051T01544300 ts:0 chanid:51 bank:1 ch:1 tyes:1 ttype:8 ttyper:\r\n"
+              "Error: NOT_8 senddata txd:146. bk:1 ka:2\r\n"
+              "PM052 PM052 00000000 ts:1 chanid:52 bank:1 ch:2 tyes:1 ttype:8 ttyper:\r\n");
+}
+
+TEST_F(ChannelUpload, SetsATrunkTypeOnlyWhereItIsNeeded)
+{
+    for (const int bank : {0, 1, 2, 3})
+        fill(channel_number(bank, 9))[Field::trunk] = bank == 3 ? "0" : "1";
+    programming.trunk_types.fill("4");
+    programming.trunk_types[1] = "10";
+    scanner.memory.bank(u"C").trunk.type = "E2-UHF";
+    ASSERT_TRUE(send(all_banks({.frequencies = true})));
+    EXPECT_EQ(scanner.commands().filter("TR "), QStringList("TR A 4 04160000 0125 381"));
+
+    programming.trunk_types[0] = "1";
+    settings.cfg_option8 = 1;
+    ASSERT_TRUE(send(all_banks({.frequencies = true})));
+    EXPECT_EQ(scanner.commands().filter("TR "), QStringList());
+}
+
+TEST_F(ChannelUpload, SkipsASettingWithoutACode)
+{
+    Channel& channel = fill(2);
+    channel[Field::step] = channel[Field::delay] = channel[Field::mode] = " ";
+    ASSERT_TRUE(send(channels(2, 2)));
+    EXPECT_EQ(wire(),
+              "KEY07|100|KEY07|300|PM002 01625500|100|PM002 01625500|100|LOF|100|ATF|100|ARF|100|CS000");
+}
+
+TEST_F(ChannelUpload, KeysInAFrequencyWhoseStepIsNotTheBands)
+{
+    settings.cfg_option2 = 1;
+    settings.com_baud = 9600;
+    fill(2)[Field::step] = "4";
+    fill(3)[Field::step] = "3";
+    ASSERT_TRUE(send(channels(2, 3)));
+    EXPECT_THAT(wire(),
+                HasText("ST 25K|500|KEY02 1|200|KEY02 6|200|KEY02 2|200|KEY03|200|KEY02 5|200|KEY02 5|"
+                        "600|KEY04|200|KEY04|200|KEY14|100|LOF"));
+    EXPECT_THAT(wire(), HasText("ST 12.5K|100|PM003 01625500"));
+    EXPECT_EQ(settings.cfg_9khz, 0);
+
+    EXPECT_EQ(frequency_keys("00250000").join(""), "KEY02 2KEY02 5KEY03KEY04KEY04");
+    EXPECT_EQ(frequency_keys("01000005").join("").remove("KEY02 "), "100KEY030005KEY04KEY04");
+}
+
+TEST(ToneCommand, IsBuiltFromTheValue)
+{
+    const std::pair<QString, QString> cases[] = {{"", "CS000"},      {" ", "CS000"},    {"None", "CS000"},
+                                                 {"51", "CS051"},    {"170", "CS010L"}, {"010L", "CS010L"},
+                                                 {"012\r", "CS012"}, {"0\rAC", "CS000"}};
+    for (const auto& [tone, command] : cases)
+        EXPECT_EQ(set_tone(Channel::blank({}, tone)), command) << tone;
+}
+
+TEST_F(ChannelUpload, SendsActiveBanksFirstAndTagsAndPrioritiesLast)
+{
+    settings.cfg_linkbank = 1;
+    programming.scan_banks_on[0] = programming.scan_banks_on[9] = 1;
+    programming.bank_names[3] = "x\rAC";
+    programming.prio_channels[3] = 7;
+    fill(151);
+    ASSERT_TRUE(send(single_bank(3, {.frequencies = true})));
+    EXPECT_TRUE(wire().startsWith("SB AJ|500|KEY07|"));
+    EXPECT_TRUE(wire().endsWith("PM200 00000000|TA B D xAC|100|PC D7"));
+
+    settings.cfg_synctagst = 0;
+    ASSERT_TRUE(send(single_bank(3, {.frequencies = true})));
+    EXPECT_TRUE(wire().endsWith("PM200 00000000"));
+}
+
+TEST_F(ChannelUpload, AsksTwiceBeforeClearingWhatASingleBankReadLeftOut)
+{
+    settings.cfg_expert = 0;
+    run_state.one_bank_read = true;
+    messages.answers = {Answer::yes, Answer::no};
+    EXPECT_FALSE(send(all_banks({.frequencies = true, .trunk_ids = true})));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList({"Please confirm data upload.\rChannels: 1 / 500\rAre you sure?",
+                     "WARNING: Please re-confirm data upload.\rYou previously downloaded 1 bank and now you "
+                     "want to upload all banks.\rAll remaining channels will be cleared!\rAre you sure?"}));
+    EXPECT_EQ(wire(), "");
+
+    messages.answers = {Answer::yes, Answer::yes};
+    EXPECT_TRUE(send(all_banks({.frequencies = true})));
+    EXPECT_FALSE(run_state.one_bank_read);
+}
+
+TEST_F(ChannelUpload, RepeatsAChannelAfterSilenceAndNamesTheRefusedOnes)
+{
+    for (const int number : {1, 2, 3})
+        fill(number)[Field::attenuator] = "1";
+    scanner.fail("ATN", Fault::silence, 1);
+    scanner.fail("PM002", Fault::refusal, 1);
+    scanner.fail("PM004", Fault::refusal);
+    ASSERT_TRUE(send(channels(1, 4)));
+    EXPECT_THAT(wire(), HasText("|ATN|1000||200||200|MA001|200|PM001 01625500|100|ST 5K|"));
+    EXPECT_TRUE(scanner.memory.channel(1).attenuator);
+    EXPECT_EQ(messages.texts(), QStringList("The scanner refused data of these channels: 2, 4"));
+}
+
+TEST_F(ChannelUpload, DeleteBankClearsTheScannerAndNamesWhatItDidNotConfirm)
+{
+    scanner.memory = sample_memory();
+    fill(101);
+    settings.cfg_expert = 0;
+    messages.answers = {Answer::yes};
+    scanner.fail("PM102", Fault::refusal);
+    scanner.fail("PM103", Fault::silence);
+    scanner.fail("PM150", Fault::silence);
+    open(Direction::read).delete_bank(single_bank(2, {}));
+
+    EXPECT_TRUE(wire().startsWith("200|PM101 00000000|200|PM102 00000000|200|"));
+    EXPECT_EQ(scanner.commands().filter("PM").size(), 50);
+    EXPECT_EQ(scanner.memory.channel(104), ScannerChannel());
+    EXPECT_TRUE(programming.channel(101).in_use());
+    EXPECT_EQ(messages.texts(),
+              QStringList({"You selected to delete all data in bank 3.\r101 / 150\rAre you sure?",
+                           "The scanner did not confirm the deletion of these channels: 102-103, 150"}));
+}
+
+} // namespace
+} // namespace qav::test

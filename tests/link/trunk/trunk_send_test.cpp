@@ -1,0 +1,206 @@
+#include "../link_fixture.h"
+
+#include "support/full_table.h"
+
+namespace qav::test {
+namespace {
+
+constexpr Selection ids = {.trunk_ids = true};
+constexpr Selection bank_settings = {.trunk_settings = true};
+constexpr Selection trunk_data = {.trunk_ids = true, .trunk_settings = true};
+
+QStringList failures(int count)
+{
+    return {QString("Trunk commands that were refused, not answered or could not be sent: %1").arg(count)};
+}
+
+struct TrunkSend : LinkTest {
+    TrunkSend() { settings.cfg_synctagst = settings.cfg_delid = 0; }
+
+    void set_row(int bank, int row, const QStringList& cells)
+    {
+        std::ranges::copy(cells, programming.trunk_config[bank][row].begin());
+    }
+
+    void set_settings(int bank, const QStringList& fields)
+    {
+        std::ranges::copy(fields, programming.trunk_settings[bank].begin());
+    }
+};
+
+TEST_F(TrunkSend, SendsEachTypeWithItsOwnSettings)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"1", "TR B 2|TBNB|100|BTN|TDF|100|TCN B P1"},
+        {"3", "TR B 3|TBNB|100|BTN|TDF|100|TCN B"},
+        {"6", "TR B 6|TBNB|100|AFN"},
+        {"8", "TR B 9|TBNB"},
+        {"9", "TR B 8|TBNB|100|AFN"},
+        {"11",
+         "TR B 1|100|CP B B 1 08510250 08540000 0250 0440 +|100|CP B B 2 08510125 08689875 0250 0000 +|TBNB"},
+        {"2", "TR B 1|TBNB|100|FB B 0 13|400|FB B 4 04|100|FB B 5 04|100|FB B 6 12|300|KEY00|BTN|TDF|100|TCN "
+              "B P1"},
+    };
+    set_settings(1, {"1", "1", "0"});
+    set_row(1, 0, {"13", "13", "13", "13", "4", "04", "12", "12"});
+    for (const auto& [type, commands] : cases) {
+        programming.trunk_types[1] = type;
+        ASSERT_TRUE(send(all_banks(bank_settings)));
+        EXPECT_EQ(wire(), "MA051|100|TBN B|100|" + commands);
+        EXPECT_EQ(messages.texts(), QStringList());
+    }
+}
+
+TEST_F(TrunkSend, BuildsBasesFromTheirValuesAndNoStockBaseFollows)
+{
+    programming.trunk_types[0] = "5";
+    set_row(0, 0, {"142.25", "012.50", "0400"});
+    set_row(0, 2, {"0150.0000", "12.5", "380"});
+    ASSERT_TRUE(send(single_bank(0, trunk_data)));
+    EXPECT_EQ(wire(), "MA001|100|TBN A|100|TR A 5 01422500 0125 400 1|100|TR A 5 00000000 0000 000 2|100|"
+                      "TR A 5 01500000 0125 380 3|TBNA|100|MA001|300|TG A A0");
+    EXPECT_EQ(programming.trunk_config[0][1][base_column], "0000.0000");
+}
+
+TEST_F(TrunkSend, WritesTalkgroupsAndDeletesEmptySlots)
+{
+    settings.cfg_delid = 1;
+    programming.trunk_types[2] = "6";
+    programming.tg_table[2][1] = {.id = "01----", .beep_alert = "1"};
+    programming.tg_table[2][2] = {.id = "------"};
+    programming.tg_table[2][3] = {.id = "01-02-"};
+    scanner.fail("TG C A3 ", Fault::silence);
+    ASSERT_TRUE(send(single_bank(2, ids)));
+    EXPECT_TRUE(wire().startsWith("MA001|300|TR C 6|TG C A0|100|TG C A0 0|100|TG C A1 01-|BAN I C A1|100|"
+                                  "TG C A2 0|100|TG C A3 01-02|2000|BAF I C A3|100|TG C A4 0|"));
+    EXPECT_EQ(programming.tg_table[2][1].id, "01-");
+    EXPECT_EQ(contents("TRUNCK.TXT"),
+              " 201 \r\n 0 \r\nTG C A1 01-  3 \r\nOK\r\nDATA id:  OK\r\r\nBAN I C A1\r\n"
+              " 203 \r\n 0 \r\nTG C A3 01-02  5 \r\ntimeout\r\nDATA id:  \r\nBAF I C A3\r\n");
+    EXPECT_EQ(messages.texts(), failures(1));
+}
+
+TEST_F(TrunkSend, WalksTheMenuForARecordFlag)
+{
+    settings.cfg_textra = settings.cfg_option10 = 1;
+    programming.tg_table[9][90] = {.id = "16", .record = "1"};
+    ASSERT_TRUE(send(single_bank(9, ids)));
+    EXPECT_EQ(
+        wire().section("A0|100|", 1).split("|100|"),
+        QStringList({"TG J J0 16", "BAF I J J0", "KEY09", "KEY11", "KEY02 2", "KEY02 2", "KEY02 0", "KEY02 3",
+                     "KEY02 0", "KEY03", "KEY02 0", "KEY04", "KEY02 3", "KEY02 1", "KEY09"}));
+    EXPECT_TRUE(scanner.memory.bank(u"J").trunk.talkgroups[90].record);
+}
+
+TEST_F(TrunkSend, AsksBeforeClearingWhatASingleBankReadLeftOut)
+{
+    settings.cfg_delid = 1;
+    run_state.one_bank_read = true;
+    messages.answers = {Answer::no};
+    EXPECT_FALSE(send(all_banks(ids)));
+    EXPECT_THAT(messages.texts(),
+                testing::ElementsAre(HasText("\rAll remaining trunk id's will be cleared!\r")));
+    EXPECT_EQ(wire(), "");
+
+    settings.cfg_delid = 0;
+    EXPECT_TRUE(send(all_banks(ids)));
+}
+
+TEST_F(TrunkSend, SkipsAndCountsTextThatCouldBeAnotherCommand)
+{
+    programming.trunk_types[0] = "4";
+    set_row(0, 0, {"406", "1\rAC", "380"});
+    programming.trunk_types[1] = "2";
+    set_row(1, 0, {"1\rAC", "1", "1", "1", "1", "1", "1", "1"});
+    programming.tg_table[0][1].id = "1\rAC";
+    programming.tg_table[0][2].id = "1é";
+    ASSERT_TRUE(send(all_banks(trunk_data)));
+    EXPECT_FALSE(scanner.received.contains("AC"));
+    EXPECT_FALSE(scanner.received.contains("A A2"));
+    EXPECT_EQ(messages.texts(), failures(4));
+}
+
+TEST_F(TrunkSend, CountsFailuresButNotHarmlessRefusalsOrSlowReplies)
+{
+    programming.trunk_types[0] = "1";
+    set_settings(0, {"0", "0", "0"});
+    programming.tg_table[0][1].id = "16";
+    const std::tuple<QString, Fault, QStringList> cases[] = {
+        {"TBN", Fault::refusal, {}},
+        {"TG A A0", Fault::refusal, {}},
+        {"TD", Fault::split, {}},
+        {"TR", Fault::refusal, failures(1)},
+        {"TD", Fault::silence, failures(1)},
+        {"TG A A1", Fault::refusal, failures(1)},
+        {"BAF", Fault::silence, failures(1)},
+        {"TG A A1", Fault::vanish, failures(2)},
+    };
+    scanner.on_command = [&](const QString& command) { scanner.latency = command == "BTF" ? 150ms : 0ms; };
+    for (const auto& [command, fault, expected] : cases) {
+        scanner.recover();
+        scanner.fail(command, fault);
+        EXPECT_TRUE(send(single_bank(0, trunk_data)));
+        EXPECT_EQ(messages.texts(), expected) << command;
+    }
+}
+
+/// Ten banks hold ten of the eleven types.
+struct TrunkRoundTrip : TrunkSend, testing::WithParamInterface<int> {
+    TrunkRoundTrip()
+    {
+        settings.cfg_delid = 1;
+        programming.tg_table = full_table().tg_table;
+        for (int bank = 0; bank < numbanks; ++bank) {
+            const auto type = TrunkType(GetParam() + bank);
+            programming.trunk_types[bank] = trunk_type_code(type);
+            if (type == TrunkType::edacs_sct)
+                programming.tg_table[bank] = {};
+            if (type <= TrunkType::motorola_900)
+                set_settings(bank, {type == TrunkType::motorola_900 ? "1" : "3", "1", "0"});
+            if (type == TrunkType::motorola_type1) {
+                set_row(bank, 0, {"03", "10", "04", "04", "12", "12", "12", "12"});
+                programming.trunk_settings[bank][TrunkSetting::fleet_map_preset] = "6";
+            }
+            if (trunk_group(type) == TrunkGroup::edacs)
+                set_settings(bank, {"", QString::number(bank % 2)});
+            if (trunk_group(type) == TrunkGroup::vhf_uhf) {
+                set_settings(bank, {"", "0", "1"});
+                for (int row = 0; row < 3; ++row)
+                    set_row(bank, row, {QString("04%1%2.2500").arg(bank).arg(row), "025.0", "380"});
+            }
+        }
+    }
+};
+
+TEST_P(TrunkRoundTrip, AllComesBackAndSendingItAgainChangesNothing)
+{
+    const Programming sent = programming;
+    constexpr Selection everything = {.frequencies = true, .trunk_ids = true, .trunk_settings = true};
+    ASSERT_TRUE(send(all_banks(everything)));
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(scanner.memory.banks[0].trunk.talkgroups[2].beep_alert);
+
+    programming = {};
+    ASSERT_TRUE(read(all_banks(everything)));
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(programming.trunk_types == sent.trunk_types);
+    EXPECT_TRUE(programming.trunk_settings == sent.trunk_settings);
+    EXPECT_TRUE(programming.trunk_config == sent.trunk_config);
+    for (int bank = 0; bank < numbanks; ++bank)
+        for (int row = 0; row < talkgroups_per_bank; ++row)
+            ASSERT_EQ(programming.tg_table[bank][row].id, sent.tg_table[bank][row].id)
+                << bank << " row " << row;
+
+    // Beep alerts cannot be read, so a Send of what was read switches them off.
+    ScannerMemory expected = scanner.memory;
+    for (ScannerBank& bank : expected.banks)
+        for (ScannerTalkgroup& talkgroup : bank.trunk.talkgroups)
+            talkgroup.beep_alert = false;
+    ASSERT_TRUE(send(all_banks(everything)));
+    EXPECT_TRUE(scanner.memory == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromType, TrunkRoundTrip, testing::Values(1, 2));
+
+} // namespace
+} // namespace qav::test
