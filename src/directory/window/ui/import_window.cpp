@@ -62,14 +62,15 @@ ImportWindow::ImportWindow(Document& document, Platform& platform, ImportWindowM
     last_row->addWidget(sweep_button());
     layout->setMenuBar(hidden_menus());
 
-    const QRect& place = settings_.place;
-    move(from_twips(place.left()), from_twips(place.top()));
-    resize(from_twips(place.width()), from_twips(place.height()));
-
     target_->list_banks(document_.read());
     browser_.on_changed = [this] { display(); };
     display();
     set_up_log_in();
+
+    // If the layout had to widen the window as it opens, the place would count without the title bar.
+    const QRect& place = settings_.place;
+    resize(QSize(from_twips(place.width()), from_twips(place.height())).expandedTo(minimumSizeHint()));
+    move(from_twips(place.left()), from_twips(place.top()));
 }
 
 QTabWidget* ImportWindow::tabs()

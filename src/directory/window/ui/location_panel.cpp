@@ -69,7 +69,7 @@ LocationPanel::LocationPanel(DirectoryBrowser& browser, const DirLogin& login, Q
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
-    grid->setVerticalSpacing(4);
+    grid->setSpacing(5);
     grid->setColumnMinimumWidth(0, system_caption_->sizeHint().width()); // its longer text
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 3);
