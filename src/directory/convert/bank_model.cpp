@@ -136,7 +136,7 @@ private:
 
 void write_all_frequencies(const Job& job, TargetBank& bank)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     const bool allow_repeats = selection.options.dav96 && job.model.modelnumber == 96;
     SiteRows rows(bank.convgrid, site_rows - 1);
     for (const auto& listed : ticked(selection.site_frequencies)) {
@@ -154,7 +154,7 @@ void write_all_frequencies(const Job& job, TargetBank& bank)
 
 void write_control_channels(const Job& job, TargetBank& bank)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     const bool all = selection.options.all_control;
     SiteRows rows(bank.convgrid, site_rows);
     for (const auto& listed : ticked(selection.site_frequencies)) {
@@ -181,7 +181,7 @@ void write_type_and_fleet_map(const TrunkInfo& system, TargetBank& bank)
     bank.fleet_map = fleet_map_of(system);
 }
 
-void write_band_plan(const Selection& selection, TargetBank& bank)
+void write_band_plan(const ImportSelection& selection, TargetBank& bank)
 {
     const TrunkInfo& system = selection.system;
     const int entries = std::min(int(system.band_plan.size()), used_band_plan_entries);
@@ -204,7 +204,7 @@ void write_band_plan(const Selection& selection, TargetBank& bank)
 
 void write_talkgroups(const Job& job, TargetBank& bank)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     int row = 0;
     for (const auto& talkgroup : ticked(selection.talkgroups)) {
         if (!bank.trunkgrid.has_row(++row))
@@ -273,7 +273,7 @@ void create_site96(const Job& job, BankTarget& target)
 
 void create_data96(const Job& job, BankTarget& target)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     if (job.model.modelnumber == 96 && selection.system.is_type(u"LTR"))
         return job.messages.tell("Scanner does not support this system type");
 

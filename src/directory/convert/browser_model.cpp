@@ -70,14 +70,14 @@ void add_member(NodeTree& tree, const char* kind, int system, Groups::Place plac
                    {group_key(kind, system, place.group) + u'-' + zero_padded(place.member, 4), record});
 }
 
-std::optional<Position> own_or_countys(const Position& own, const Selection& selection)
+std::optional<Position> own_or_countys(const Position& own, const ImportSelection& selection)
 {
     return own == Position{} ? selection.county_position : own;
 }
 
 void add_talkgroups(const Job& job, const BrowserRecords& records, int system, NodeTree& tree)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     const auto limits = records.limits();
     const bool afs = selection.system.is_type(u"EDACS") && selection.options.edacs_to_afs;
     Groups groups(limits.groups, limits.overflow);
@@ -125,7 +125,7 @@ void import_conventional(const Job& job, const BrowserRecords& records, BrowserT
         return;
     fit_directory_name(job.selection.options);
 
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     NodeTree& tree = target.tv_data;
     add_system(tree, *system, records.conventional_system(selection.options, *system),
                records.trunk_settings(selection));
@@ -151,7 +151,7 @@ void import_trunk(const Job& job, const BrowserRecords& records, BrowserTarget& 
     const auto cur_sysnr = take_system_number(job, target);
     if (!cur_sysnr)
         return;
-    Selection& selection = job.selection;
+    ImportSelection& selection = job.selection;
     selection.options.use_tag_filters = !selection.system.uses_lcn();
 
     target.system_types[*cur_sysnr] = system_kind(selection.system).type_code;

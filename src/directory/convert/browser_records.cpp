@@ -115,7 +115,7 @@ public:
 
     bool files_by_group(const ImportOptions&) const override { return true; }
 
-    QString trunk_system(const Selection& selection) const override
+    QString trunk_system(const ImportSelection& selection) const override
     {
         const TrunkInfo& system = selection.system;
         const SystemKind& kind = system_kind(system);
@@ -125,7 +125,7 @@ public:
                kind.tail245;
     }
 
-    std::optional<QString> trunk_settings(const Selection&) const override { return std::nullopt; }
+    std::optional<QString> trunk_settings(const ImportSelection&) const override { return std::nullopt; }
 
     QString talkgroup_group(const QString& name, std::optional<Position> position) const override
     {
@@ -210,12 +210,12 @@ public:
     // The window has no box of its own for this choice.
     bool files_by_group(const ImportOptions& options) const override { return options.edacs_to_afs; }
 
-    QString trunk_system(const Selection& selection) const override
+    QString trunk_system(const ImportSelection& selection) const override
     {
         return system(system_kind(selection.system).name, create_systekst(selection.options), ".");
     }
 
-    std::optional<QString> trunk_settings(const Selection& selection) const override
+    std::optional<QString> trunk_settings(const ImportSelection& selection) const override
     {
         if (!selection.is_trunk())
             return "TRN data:";

@@ -40,9 +40,9 @@ public:
     /// If not, all frequencies hang below the first group.
     virtual bool files_by_group(const ImportOptions& options) const = 0;
 
-    virtual QString trunk_system(const Selection& selection) const = 0;
+    virtual QString trunk_system(const ImportSelection& selection) const = 0;
     /// Nothing if the model's systems have no nodes for trunk settings and quick groups.
-    virtual std::optional<QString> trunk_settings(const Selection& selection) const = 0;
+    virtual std::optional<QString> trunk_settings(const ImportSelection& selection) const = 0;
     virtual QString talkgroup_group(const QString& name, std::optional<Position> position) const = 0;
     virtual QString talkgroup(const QString& id, const ListedTalkgroup& row,
                               const ImportOptions& options) const = 0;

@@ -41,7 +41,7 @@ using CountyLookup = std::function<std::optional<Position>(int county_id)>;
 struct Job {
     const TargetSettings& model;
     /// A conversion corrects some of the options, such as the start channel, for the window to show.
-    Selection& selection;
+    ImportSelection& selection;
     /// Its bank names, and for models 83 and 95 its channels.
     Programming& programming;
     Messages& messages;

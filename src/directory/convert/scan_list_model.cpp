@@ -84,7 +84,7 @@ void append_system(const Job& job, int trunk_sysnr, bool rebanded, ScanListTarge
 
 void append_talkgroups(const Job& job, int trunk_sysnr, ScanListTarget& target)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     const QStringList categories = group_names(selection);
     QStringList as_in_rows = categories;
     as_in_rows.replaceInStrings(",", ";");
@@ -125,7 +125,7 @@ std::optional<int> create_data500(const Job& job, bool rebanded, ScanListTarget&
 }
 
 /// The distinct ticked control channels of a Motorola or Project 25 system.
-QStringList count_cc_500(const Selection& selection)
+QStringList count_cc_500(const ImportSelection& selection)
 {
     QStringList cc_freqs;
     if (!selection.system.is_type(u"MOTOROLA") && !selection.system.is_type(u"PROJECT 25"))
@@ -138,13 +138,13 @@ QStringList count_cc_500(const Selection& selection)
     return cc_freqs;
 }
 
-void place_by_lcn(const Selection& selection, SiteSlots& site)
+void place_by_lcn(const ImportSelection& selection, SiteSlots& site)
 {
     for (const auto& row : ticked(selection.site_frequencies) | std::views::take(slots_per_system))
         site[row.lcn] = format_frequency(row.frequency);
 }
 
-void create_site500(const Selection& selection, const QStringList& control_channels, SiteSlots& site)
+void create_site500(const ImportSelection& selection, const QStringList& control_channels, SiteSlots& site)
 {
     if (selection.system.uses_lcn())
         place_by_lcn(selection, site);
@@ -195,7 +195,7 @@ void ScanListTarget::count_objects()
 
 void maak_detemp500(const Job& job, ScanListTarget& target)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     QStringList groups;
     for (const auto& group : build_groupienumbers250(selection))
         groups << group.text;
@@ -223,7 +223,7 @@ void maak_detemp500(const Job& job, ScanListTarget& target)
 
 void import_trunk500(const Job& job, ScanListTarget& target)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     const QStringList cc_freqs = count_cc_500(selection);
     const qsizetype copies =
         std::max<qsizetype>(1, (cc_freqs.size() + slots_per_system - 1) / slots_per_system);
@@ -242,7 +242,7 @@ void import_trunk500(const Job& job, ScanListTarget& target)
     target.count_objects();
 }
 
-void create_site500_backup(const Selection& selection, int site_chan_count, SiteSlots& site)
+void create_site500_backup(const ImportSelection& selection, int site_chan_count, SiteSlots& site)
 {
     if (selection.system.uses_lcn())
         return place_by_lcn(selection, site);

@@ -53,6 +53,6 @@ void import_trunk500(const Job& job, ScanListTarget& target);
 
 /// Fills a site from the ticked rows and the options for control channels, where an import takes all
 /// control channels. It uses the free slots after `site_chan_count`.
-void create_site500_backup(const Selection& selection, int site_chan_count, SiteSlots& site);
+void create_site500_backup(const ImportSelection& selection, int site_chan_count, SiteSlots& site);
 
 } // namespace qav::convert

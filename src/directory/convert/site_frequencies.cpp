@@ -6,7 +6,7 @@
 namespace qav::convert {
 namespace {
 
-bool is_control_mode(const Selection& selection)
+bool is_control_mode(const ImportSelection& selection)
 {
     const ImportOptions& options = selection.options;
     const bool any_control =
@@ -17,7 +17,7 @@ bool is_control_mode(const Selection& selection)
 
 } // namespace
 
-PickedFrequencies pick_site_frequencies(const Selection& selection, std::optional<int> site)
+PickedFrequencies pick_site_frequencies(const ImportSelection& selection, std::optional<int> site)
 {
     PickedFrequencies picked{is_control_mode(selection)};
     const bool take_all = !picked.control_mode || selection.options.all_control;
@@ -34,7 +34,7 @@ PickedFrequencies pick_site_frequencies(const Selection& selection, std::optiona
     return picked;
 }
 
-std::vector<int> ticked_sites(const Selection& selection)
+std::vector<int> ticked_sites(const ImportSelection& selection)
 {
     std::vector<int> indices;
     for (int index = 0; index < std::ssize(selection.sites); ++index)

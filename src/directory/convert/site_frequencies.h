@@ -21,9 +21,9 @@ struct PickedFrequencies {
 
 /// From the ticked frequencies of the site with this index, or of all sites: at most 100 in control mode,
 /// else 99.
-PickedFrequencies pick_site_frequencies(const Selection& selection, std::optional<int> site = {});
+PickedFrequencies pick_site_frequencies(const ImportSelection& selection, std::optional<int> site = {});
 
 /// The indices of the ticked sites.
-std::vector<int> ticked_sites(const Selection& selection);
+std::vector<int> ticked_sites(const ImportSelection& selection);
 
 } // namespace qav::convert

@@ -180,14 +180,14 @@ void add_site_node(NodeTree& tree, int slot, int number, const QString& name)
     tree.add_child(folder.key, {QString("sites-%1-  %2").arg(slot).arg(number), name, {23, 23}});
 }
 
-bool is_900_mhz_site(const Selection& selection, int site)
+bool is_900_mhz_site(const ImportSelection& selection, int site)
 {
     return std::ranges::any_of(ticked(selection.site_frequencies), [site](const auto& row) {
         return row.site == site && to_hertz(format_frequency(row.frequency)) > 935 * megahertz;
     });
 }
 
-Fields site_settings(const Selection& selection, int site, QString type)
+Fields site_settings(const ImportSelection& selection, int site, QString type)
 {
     if (type == motorola_800.code && is_900_mhz_site(selection, site))
         type = motorola_900.code;
@@ -208,7 +208,7 @@ void maak_detemp330(const Job& job, int slot, SystemTreeTarget& target)
     TargetSystem& system = add_system(job, slot, name, conventional, target);
     system.sys_settings.insert({{11, "1"}, {15, ""}, {16, "0"}});
 
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     std::vector<int> counts;
     std::vector<FrequencyRecord> records;
     for (const auto& [text, count] : build_groupienumbers250(selection)) {
@@ -229,7 +229,7 @@ void maak_detemp330(const Job& job, int slot, SystemTreeTarget& target)
 
 void create_data330(const Job& job, int slot, SystemTreeTarget& target)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     TargetSystem& system =
         add_system(job, slot, create_systekst(selection.options), type_of(selection.system), target);
     system.sys_settings[11] = "2";
@@ -258,7 +258,7 @@ void create_site330s(const Job& job, int slot, SystemTreeTarget& target)
 
 void create_site330(const Job& job, int slot, int site, SystemTreeTarget& target)
 {
-    const Selection& selection = job.selection;
+    const ImportSelection& selection = job.selection;
     TargetSystem& system = target.systems[slot];
     const int number = int(system.sites.size()) + 1;
     if (number > job.model.site_limit)

@@ -134,9 +134,9 @@ bool DirectoryBrowser::nothing_chosen() const
     return state_.systems.text() == system_prompt && state_.counties.at_prompt();
 }
 
-Selection DirectoryBrowser::selection(const ImportOptions& options) const
+ImportSelection DirectoryBrowser::selection(const ImportOptions& options) const
 {
-    Selection selection = state_.listing->sync_listviews();
+    ImportSelection selection = state_.listing->sync_listviews();
     selection.browse_type = state_.browse_type;
     selection.county_position = state_.county_position;
     selection.options = options;

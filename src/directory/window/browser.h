@@ -84,7 +84,7 @@ public:
     /// Whether the county box and the system box both still ask for a choice.
     bool nothing_chosen() const;
     /// What is listed and ticked.
-    Selection selection(const ImportOptions& options) const;
+    ImportSelection selection(const ImportOptions& options) const;
 
     /// Asks where any county lies, and leaves the chosen one as it is.
     std::optional<Position> find_county(int ctid);

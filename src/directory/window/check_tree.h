@@ -9,7 +9,7 @@ namespace qav {
 /// A tree of texts with check marks, as plain data. Nodes are known by their numbers.
 class CheckTree {
 public:
-    /// The list of a `Selection` in which a node has a row.
+    /// The list of a `ImportSelection` in which a node has a row.
     enum class List { none, sites, site_frequencies, categories, talkgroups, frequencies };
 
     struct Node {

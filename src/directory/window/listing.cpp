@@ -4,9 +4,9 @@ namespace qav {
 
 using List = CheckTree::List;
 
-Selection Listing::sync_listviews() const
+ImportSelection Listing::sync_listviews() const
 {
-    Selection selection = rows;
+    ImportSelection selection = rows;
     for (const CheckTree* tree : {&frequency_tree, &talkgroup_tree}) {
         for (const auto& node : tree->nodes()) {
             const auto mark = [&](auto& list) { list.at(node.row).checked = node.checked; };

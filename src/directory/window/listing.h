@@ -18,13 +18,13 @@ struct TrunkDetails {
 
 /// One trunked system, agency or county: its rows, and the trees in which the user ticks them.
 struct Listing {
-    Selection rows;
+    ImportSelection rows;
     CheckTree frequency_tree; ///< sites or categories, with their frequencies
     CheckTree talkgroup_tree;
     std::optional<TrunkDetails> details;
 
     /// The rows with the check marks of their nodes.
-    Selection sync_listviews() const;
+    ImportSelection sync_listviews() const;
     /// "3 / 12": the ticked talkgroups or conventional frequencies, and all of them.
     QString count_text() const;
 };

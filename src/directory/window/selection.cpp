@@ -17,7 +17,7 @@ BandPlanEntry TrunkInfo::band_plan_entry(int index) const
     return index >= 0 && index < std::ssize(band_plan) ? band_plan[index] : BandPlanEntry{};
 }
 
-bool Selection::site_rebanded() const
+bool ImportSelection::site_rebanded() const
 {
     return std::ranges::any_of(sites, &ListedSite::rebanded);
 }

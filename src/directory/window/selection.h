@@ -68,7 +68,7 @@ struct ListedSite {
 };
 
 struct ListedSiteFrequency {
-    int site = 0;      ///< index into `Selection::sites`
+    int site = 0;      ///< index into `ImportSelection::sites`
     QString frequency; ///< MHz in the shortest form, "851.0125"
     int lcn = 0;
     QString use; ///< the directory's use code
@@ -110,7 +110,7 @@ struct ListedFrequency {
     bool checked = false;
 };
 
-struct Selection {
+struct ImportSelection {
     BrowseType browse_type = BrowseType::trunk_systems;
     /// The text of the system box: "Metro Radio / Motorola", or an agency's name.
     QString system_name;

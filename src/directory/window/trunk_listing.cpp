@@ -60,7 +60,7 @@ QString site_text(const ListedSite& site, std::size_t frequency_count)
 
 void add_site(const DirSite& site, int parent, Listing& listing)
 {
-    Selection& rows = listing.rows;
+    ImportSelection& rows = listing.rows;
     const std::size_t row = rows.sites.size();
     rows.sites.push_back({.description = QString(site.siteDescr).replace(u',', u';'),
                           .rebanded = site.rebanded == 1,
@@ -95,7 +95,7 @@ QString talkgroup_text(const ListedTalkgroup& row)
 
 void add_category(const DirTgCat& category, int parent, Listing& listing)
 {
-    Selection& rows = listing.rows;
+    ImportSelection& rows = listing.rows;
     const int node =
         listing.talkgroup_tree.add(parent, category_text(category), List::categories, rows.categories.size());
     rows.categories.push_back({category.tgCname});

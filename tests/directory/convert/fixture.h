@@ -82,7 +82,7 @@ struct ConversionTest : test::SandboxTest {
     }
 
     TargetSettings model;
-    Selection selection;
+    ImportSelection selection;
     ImportOptions& options = selection.options;
     CountyLookup find_county;
     Targets targets{model};

@@ -25,7 +25,7 @@ struct Import : SandboxTest {
         return used;
     }
 
-    Selection selection;
+    ImportSelection selection;
     Bank& bank = programming.channels[target];
 };
 

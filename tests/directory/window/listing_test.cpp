@@ -66,7 +66,7 @@ TEST(TrunkListing, MarksGoDownButNeverUp)
     tree.check_node_tree(fire, true);
     tree.check_node_tree(tree[fire].children[0], false); // shown first, but received last
 
-    const Selection selection = listing.sync_listviews();
+    const ImportSelection selection = listing.sync_listviews();
     EXPECT_FALSE(tree[top].checked);
     EXPECT_TRUE(selection.categories[0].checked);
     EXPECT_TRUE(selection.talkgroups[0].checked);

@@ -42,7 +42,7 @@ TEST(BankNaming, FollowsTheChosenOption)
 
 TEST(ImportGroups, AreThoseOfTheTickedRowsAndAtMostTwenty)
 {
-    Selection selection;
+    ImportSelection selection;
     selection.frequencies = {{.group = "Skipped"}, {.group = "G1", .checked = true}};
     selection.categories = {{"Skipped"}};
     for (int i = 0; i < 25; ++i) {

@@ -22,7 +22,7 @@ QString imported_tone(const QString& text)
     return number.isEmpty() ? QString() : tone_code(number).value_or(QString());
 }
 
-void maak_detemp250(const Selection& selection, Programming& programming)
+void maak_detemp250(const ImportSelection& selection, Programming& programming)
 {
     const ImportOptions& options = selection.options;
     Bank& bank = programming.channels[options.bank];

@@ -13,6 +13,6 @@ QString imported_tone(const QString& text);
 
 /// Puts the ticked conventional frequencies into the free channels of the target bank, as many as fit, and
 /// names the bank.
-void maak_detemp250(const Selection& selection, Programming& programming);
+void maak_detemp250(const ImportSelection& selection, Programming& programming);
 
 } // namespace qav

@@ -7,7 +7,7 @@
 namespace qav {
 namespace {
 
-bool prepare_sites(Selection& selection, Messages& messages)
+bool prepare_sites(ImportSelection& selection, Messages& messages)
 {
     if (selection.sites.size() == 1) {
         selection.sites.front().checked = true;
@@ -27,7 +27,7 @@ bool prepare_sites(Selection& selection, Messages& messages)
 
 } // namespace
 
-bool prepare_import(Selection& selection, Messages& messages)
+bool prepare_import(ImportSelection& selection, Messages& messages)
 {
     ImportOptions& options = selection.options;
     const bool county = selection.browse_type == BrowseType::conventional;
@@ -44,7 +44,7 @@ bool prepare_import(Selection& selection, Messages& messages)
     return true;
 }
 
-void import_into_tables(const Selection& selection, Programming& programming, Messages& messages)
+void import_into_tables(const ImportSelection& selection, Programming& programming, Messages& messages)
 {
     if (selection.is_trunk()) {
         create_site250(selection, programming);

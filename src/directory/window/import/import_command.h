@@ -8,7 +8,7 @@ namespace qav {
 
 /// What every import begins with, whatever the scanner model: puts the name of what is listed into the
 /// options, and ticks a system's only site. False, after a message, if there is nothing to import.
-bool prepare_import(Selection& selection, Messages& messages);
+bool prepare_import(ImportSelection& selection, Messages& messages);
 
 /// Whether a scanner of that model code keeps its memory in tables like ours.
 constexpr bool imports_into_tables(int modelnumber)
@@ -17,6 +17,6 @@ constexpr bool imports_into_tables(int modelnumber)
 }
 
 /// Writes a prepared selection into its target bank.
-void import_into_tables(const Selection& selection, Programming& programming, Messages& messages);
+void import_into_tables(const ImportSelection& selection, Programming& programming, Messages& messages);
 
 } // namespace qav

@@ -49,7 +49,7 @@ QString talkgroup_tag(const ListedTalkgroup& row, const ImportOptions& options)
     return finished_tag(description, options);
 }
 
-bool control_channels_only(const Selection& selection)
+bool control_channels_only(const ImportSelection& selection)
 {
     if (selection.system.uses_lcn())
         return false;

@@ -19,7 +19,7 @@ QString talkgroup_description(const ListedTalkgroup& row);
 QString talkgroup_tag(const ListedTalkgroup& row, const ImportOptions& options);
 
 /// Whether the options for primary and alternate control channels leave a site's other frequencies out.
-bool control_channels_only(const Selection& selection);
+bool control_channels_only(const ImportSelection& selection);
 
 bool is_wanted_control(const ListedSiteFrequency& row, const ImportOptions& options);
 

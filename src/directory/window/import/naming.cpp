@@ -49,7 +49,7 @@ void banknames250(const ImportOptions& options, Programming& programming)
         programming.bank_names[options.bank] = create_systekst(options);
 }
 
-QStringList group_names(const Selection& selection)
+QStringList group_names(const ImportSelection& selection)
 {
     QStringList names;
     for (const auto& category : selection.categories)
@@ -58,7 +58,7 @@ QStringList group_names(const Selection& selection)
     return names;
 }
 
-std::vector<FrequencyGroup> build_groupienumbers250(const Selection& selection)
+std::vector<FrequencyGroup> build_groupienumbers250(const ImportSelection& selection)
 {
     std::vector<FrequencyGroup> groups;
     for (const auto& row : ticked(selection.frequencies)) {

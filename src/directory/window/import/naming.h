@@ -25,7 +25,7 @@ QString create_systekst(const ImportOptions& options);
 void banknames250(const ImportOptions& options, Programming& programming);
 
 /// The names of the first 20 ticked talkgroup categories.
-QStringList group_names(const Selection& selection);
+QStringList group_names(const ImportSelection& selection);
 
 struct FrequencyGroup {
     QString text;
@@ -35,6 +35,6 @@ struct FrequencyGroup {
 };
 
 /// The first 20 groups of the ticked conventional frequencies, in the order they are met.
-std::vector<FrequencyGroup> build_groupienumbers250(const Selection& selection);
+std::vector<FrequencyGroup> build_groupienumbers250(const ImportSelection& selection);
 
 } // namespace qav

@@ -13,7 +13,7 @@
 namespace qav {
 namespace {
 
-TrunkType type_of(const Selection& selection)
+TrunkType type_of(const ImportSelection& selection)
 {
     const TrunkInfo& system = selection.system;
     if (system.is_type(u"PROJECT 25"))
@@ -50,7 +50,7 @@ TrunkConfigRow with_base_configuration(TrunkConfigRow row, const BandPlanEntry& 
     return row;
 }
 
-void write_talkgroups(const Selection& selection, Talkgroups& talkgroups, Messages& messages)
+void write_talkgroups(const ImportSelection& selection, Talkgroups& talkgroups, Messages& messages)
 {
     int number = 0;
     for (const auto& row : ticked(selection.talkgroups)) {
@@ -67,7 +67,7 @@ void write_talkgroups(const Selection& selection, Talkgroups& talkgroups, Messag
 
 } // namespace
 
-void create_site250(const Selection& selection, Programming& programming)
+void create_site250(const ImportSelection& selection, Programming& programming)
 {
     Bank& bank = programming.channels[selection.options.bank];
     const bool control_only = control_channels_only(selection) && selection.system.band() == Band::none;
@@ -91,7 +91,7 @@ void create_site250(const Selection& selection, Programming& programming)
     }
 }
 
-void create_data250(const Selection& selection, Programming& programming, Messages& messages)
+void create_data250(const ImportSelection& selection, Programming& programming, Messages& messages)
 {
     const int bank = selection.options.bank;
     banknames250(selection.options, programming);

@@ -9,9 +9,9 @@ namespace qav {
 
 /// The ticked site frequencies. Where control channels are enough, they take free channels; a system that
 /// needs all its frequencies overwrites the channels it needs.
-void create_site250(const Selection& selection, Programming& programming);
+void create_site250(const ImportSelection& selection, Programming& programming);
 
 /// The bank's name, trunk type, base configurations, ticked talkgroups and settings.
-void create_data250(const Selection& selection, Programming& programming, Messages& messages);
+void create_data250(const ImportSelection& selection, Programming& programming, Messages& messages);
 
 } // namespace qav

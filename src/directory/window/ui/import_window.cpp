@@ -182,7 +182,7 @@ void ImportWindow::import()
         return;
     }
 
-    Selection selection = browser_.selection(settings_.options);
+    ImportSelection selection = browser_.selection(settings_.options);
     const bool ready = prepare_import(selection, messages);
     named_listing_ = browser_.state().listing;
     target_->set_directory_name(selection.options.directory_name);
@@ -194,7 +194,7 @@ void ImportWindow::import()
     });
 }
 
-void ImportWindow::import_for_model(Selection& selection, Programming& programming)
+void ImportWindow::import_for_model(ImportSelection& selection, Programming& programming)
 {
     if (imports_into_tables(memory_.model.modelnumber))
         return import_into_tables(selection, programming, platform_.messages);

@@ -57,7 +57,7 @@ private:
     void set_up_log_in();
     void display();
     void import();
-    void import_for_model(Selection& selection, Programming& programming);
+    void import_for_model(ImportSelection& selection, Programming& programming);
     bool on_background(const QMouseEvent& event) const;
 
     // import_window_diagnostics.cpp

@@ -10,7 +10,7 @@
 namespace qav {
 namespace {
 
-QStringList system_facts(const Selection& rows, const TrunkDetails& details)
+QStringList system_facts(const ImportSelection& rows, const TrunkDetails& details)
 {
     const TrunkInfo& system = rows.system;
     const Band band = system.band();
