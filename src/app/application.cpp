@@ -20,6 +20,8 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_link(app_);
 
     wire_setup(app_);
+    wire_scanner_settings(app_);
+    wire_virtual_control(app_);
 
     wire_trunk_editors(app_);
     wire_memory_manager(app_);

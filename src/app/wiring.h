@@ -12,6 +12,8 @@ void wire_directory_import(Workspace& app);
 void wire_link(Workspace& app);
 
 void wire_setup(Workspace& app);
+void wire_scanner_settings(Workspace& app);
+void wire_virtual_control(Workspace& app);
 
 void wire_trunk_editors(Workspace& app);
 void wire_memory_manager(Workspace& app);

@@ -33,8 +33,8 @@ struct Workspace {
     Settings settings;
     RunState run_state;
     bool editor_open = false;
-    /// The Virtual Control runs beside the editor.
-    bool vc_running = false;
+    /// The Virtual Control, while it runs beside the editor.
+    QWidget* vc_running = nullptr;
 
 private:
     Programming programming_;

@@ -4,8 +4,6 @@
 #include "platform/text_file.h"
 #include "tables/codes.h"
 
-#include <span>
-
 namespace qav {
 namespace {
 
@@ -15,19 +13,9 @@ constexpr auto talkgroup_header = "Index,ID,Tag";
 
 // By their codes. Files of related scanners hold delays that this one lacks.
 constexpr const char* delays[] = {"None", "1", "2", "4", "Inf.", "-2", "-5", "-10"};
-constexpr const char* search_modes[] = {"-", "AM", "FM", "WFM", "NFM", "Auto"};
-constexpr const char* search_steps[] = {"-", "5", "7.5", "10", "12.5", "25", "50", "100", "Auto"};
 
 /// Up to here a code without a tone is only an empty cell; beyond, the data is damaged.
 constexpr int highest_tone_code = 264;
-
-QString listed_text(std::span<const char* const> texts, const QString& code)
-{
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (code == QString::number(i))
-            return texts[i];
-    return {};
-}
 
 QString csv_line(QStringList values)
 {

@@ -78,6 +78,11 @@ bool Conversation::wait_until(const Clock::Condition& done, Milliseconds limit)
     return ended && !stopped_;
 }
 
+QString port_unavailable(const Error& error)
+{
+    return "The selected comport is already in use or not available in your system!\n" + error.text;
+}
+
 bool ends_reply(const QString& text)
 {
     return text.endsWith(u'\r');

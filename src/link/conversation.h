@@ -70,6 +70,9 @@ private:
     bool stopped_ = false;
 };
 
+/// What to tell the user when `open` has failed.
+QString port_unavailable(const Error& error);
+
 /// Whether the text ends where a reply does.
 bool ends_reply(const QString& text);
 

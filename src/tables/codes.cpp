@@ -2,8 +2,6 @@
 
 #include "platform/numbers.h"
 
-#include <span>
-
 namespace qav {
 namespace {
 
@@ -33,6 +31,14 @@ QLatin1String tone_name(int tone)
 }
 
 } // namespace
+
+QString listed_text(std::span<const char* const> texts, QStringView code)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (code == QString::number(i))
+            return texts[i];
+    return {};
+}
 
 QString on_off_text(QStringView code)
 {

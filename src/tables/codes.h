@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 // The codes that a channel's fields hold, and the texts that they stand for. Each `..._text` gives the
 // empty text for a code that is not listed; each `..._code` gives nothing for a text that is not.
@@ -24,6 +25,10 @@ inline constexpr Code steps[] = {
     {"4", "25.0", "25K"},   {"5", "50.0", "50K"}, {"6", "100.0", "100K"}, {"7", "Auto", "AUTO"},
     {"8", "6.25", "6.25K"}, {"9", "20.0", "20K"},
 };
+
+/// A search range holds positions in these lists.
+inline constexpr const char* search_modes[] = {"-", "AM", "FM", "WFM", "NFM", "Auto"};
+inline constexpr const char* search_steps[] = {"-", "5", "7.5", "10", "12.5", "25", "50", "100", "Auto"};
 
 /// Tone codes 1..50, in Hz.
 inline constexpr const char* ctcss_tones[] = {
@@ -48,6 +53,9 @@ inline constexpr const char* dcs_codes[] = {
 constexpr int first_ctcss_tone = 1;
 constexpr int first_dcs_tone = first_ctcss_tone + int(std::size(ctcss_tones));
 constexpr int last_tone = first_dcs_tone + int(std::size(dcs_codes)) - 1;
+
+/// For a code that is a position in the list.
+QString listed_text(std::span<const char* const> texts, QStringView code);
 
 QString on_off_text(QStringView code);
 std::optional<QString> on_off_code(QStringView text);

@@ -9,6 +9,7 @@ bool select(ScannerState& state, const QString& digits)
     if (number < 1 || number > std::ssize(state.memory.channels))
         return false;
     state.selected_channel = number;
+    state.activity = Activity::manual;
     return true;
 }
 

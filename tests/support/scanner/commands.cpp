@@ -15,7 +15,8 @@ ScannerCommand switch_command(const QString& name, std::function<bool&(ScannerSt
 QString answer(ScannerState& state, const QString& command)
 {
     static const ScannerCommands families[] = {
-        general_commands(), key_commands(), channel_commands(), bank_commands(), trunk_commands(),
+        general_commands(), setting_commands(), panel_commands(), key_commands(),
+        channel_commands(), bank_commands(),    trunk_commands(),
     };
     for (const ScannerCommands& family : families) {
         for (const auto& [pattern, handler] : family) {

@@ -32,6 +32,8 @@ inline const QString accepted = "OK";
 inline const QString refused = "ERR";
 
 ScannerCommands general_commands();
+ScannerCommands setting_commands();
+ScannerCommands panel_commands();
 ScannerCommands key_commands();
 ScannerCommands channel_commands();
 ScannerCommands bank_commands();

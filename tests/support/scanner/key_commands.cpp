@@ -27,12 +27,14 @@ QString open_menu(ScannerState& state, const Arguments&)
     return accepted;
 }
 
-/// The only menu item that is simulated is a talkgroup's record flag.
+/// Outside the menu this key starts the search. The only menu item that is simulated is a talkgroup's record
+/// flag.
 QString leave_menu(ScannerState& state, const Arguments&)
 {
     static const QRegularExpression record_flag(R"(^22(\d)3(\d)\.(\d)E3([12])$)");
     const auto path = record_flag.match(std::exchange(state.key_path, {}));
-    state.in_menu = false;
+    if (!std::exchange(state.in_menu, false))
+        state.activity = Activity::search;
     if (path.hasMatch()) {
         const auto index = [&](int group) { return (path.captured(group).toUInt() + 9) % 10; }; // 0 is ten
         auto& talkgroups = state.memory.banks.at(index(1)).trunk.talkgroups;
@@ -51,8 +53,7 @@ ScannerCommands key_commands()
         {"KEY04", enter},
         {"KEY09", leave_menu},
         {"KEY11", open_menu},
-        {R"(KEY(?:0[013-9]|1\d|2[0145])H?|KEY23 [A-J])",
-         [](ScannerState&, const Arguments&) { return accepted; }},
+        {R"(KEY(?:0[013-9]|1\d|2[0145])H?)", [](ScannerState&, const Arguments&) { return accepted; }},
     };
 }
 

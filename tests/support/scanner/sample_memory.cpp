@@ -13,6 +13,9 @@ ScannerMemory sample_memory()
     memory.channel(51) = {.frequency = "01215000", .mode = "AM", .step = "25K"};
     memory.channel(52) = {.frequency = "01228000", .mode = "AM", .step = "25K", .attenuator = true};
 
+    memory.bank(u"A").lower_limit = "01440000";
+    memory.bank(u"A").upper_limit = "01480000";
+
     int number = 101;
     for (const char* frequency : {"08562125", "08572125", "08582125", "08592125"})
         memory.channel(number++) = {.frequency = frequency, .mode = "NFM", .step = "12.5K", .trunk = true};

@@ -50,6 +50,9 @@ struct ScannerBank {
     QString tag;
     int priority = 0;
     ScannerTrunkSystem trunk;
+    QString search_tag;
+    QString lower_limit = "00000000";
+    QString upper_limit = "00000000";
 
     bool operator==(const ScannerBank&) const = default;
 };
@@ -63,16 +66,31 @@ struct ScannerMemory {
     std::array<ScannerBank, 10> banks;
     QString scan_banks = "ABCDEFGHIJ";
     QString search_banks = "A";
+    QString dimmer = "N";
+    bool weather_alert = false;
+    bool entry_lock = false;
+    bool data_skip = false;
+    std::array<QString, 16> fips_codes;
 
     bool operator==(const ScannerMemory&) const = default;
 };
 
+/// By the numbers that "MD" reports.
+enum class Activity { scan = 0, search = 2, manual = 9 };
+
 struct ScannerState {
-    ScannerChannel& channel() { return memory.channel(selected_channel); }
+    ScannerChannel& channel()
+    {
+        return activity == Activity::search ? searched : memory.channel(selected_channel);
+    }
 
     ScannerMemory memory;
     QString model = "BC898T";
+    Activity activity = Activity::manual;
     int selected_channel = 1;
+    ScannerChannel searched; ///< mode and step of the search
+    bool squelch_open = false;
+    QString voice_frequency = "00000000";
     QString selected_trunk_bank = "A";
     QString typed;    ///< digits and point, until E is pressed
     QString key_path; ///< the digits, "." and "E" pressed since DATA opened the menu
