@@ -37,8 +37,7 @@ void start_conversation(Transfer& transfer)
 {
     Conversation& scanner = transfer.scanner;
     if (const Status opened = scanner.open(); !opened)
-        transfer.messages.tell("The selected comport is already in use or not available in your system!\n" +
-                               opened.error().text);
+        transfer.messages.tell(port_unavailable(opened.error()));
 
     QStringList burst = {press_key(Key::manual), select_channel(1)};
     for (const char* command : opening_commands)

@@ -63,12 +63,6 @@ QStringList bank_lines(const Source& source, int bank)
     return lines;
 }
 
-/// The text for a code that is a position in the list; empty for any other code.
-QString listed(const QString& code, const QStringList& texts)
-{
-    return code.size() == 1 ? texts.value(code[0].unicode() - u'0') : QString();
-}
-
 QStringList channel_texts(const Channel& channel)
 {
     const QString tone = tone_text(channel[Field::tone]);
@@ -89,19 +83,22 @@ QStringList channel_texts(const Channel& channel)
 /// A row of this list uses a channel's fields in its own way.
 QStringList bandplan_texts(const Channel& band)
 {
+    constexpr const char* band_modes[] = {"FM", "WFM", "AM"};
+    constexpr const char* band_steps[] = {"5.0",  "6.25", "10.0", "12.5", "15.0",
+                                          "20.0", "25.0", "30.0", "50.0", "100.0"};
+    constexpr const char* duplex[] = {"Off", "", "Dup-", "Dup+"};
     return {band[Field(1)],
-            listed(band[Field(2)], {"FM", "WFM", "AM"}),
-            listed(band[Field(3)],
-                   {"5.0", "6.25", "10.0", "12.5", "15.0", "20.0", "25.0", "30.0", "50.0", "100.0"}),
-            listed(band[Field(4)], {"Off", "", "Dup-", "Dup+"}),
+            listed_text(band_modes, band[Field(2)]),
+            listed_text(band_steps, band[Field(3)]),
+            listed_text(duplex, band[Field(4)]),
             band[Field(5)],
             band[Field(9)]};
 }
 
 QStringList range_texts(const SearchRange& range)
 {
-    return {range.start, range.end, listed(range.mode, {"-", "AM", "FM", "WFM", "NFM", "Auto"}),
-            listed(range.step, {"--", "5", "7.5", "10", "12.5", "25", "50", "100", "Auto"}), range.tag};
+    const QString step = range.step == "0" ? "--" : listed_text(search_steps, range.step);
+    return {range.start, range.end, listed_text(search_modes, range.mode), step, range.tag};
 }
 
 /// Of entry 1..10 of list 0..9.
