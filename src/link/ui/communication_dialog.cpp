@@ -68,6 +68,7 @@ void CommunicationDialog::delete_bank()
 void CommunicationDialog::set_activity(Activity activity)
 {
     activity_ = activity;
+    status_frame_->refresh();
     if (activity == Activity::transferring)
         stop_button_->setFocus();
     setCursor(activity == Activity::idle ? Qt::ArrowCursor : Qt::BusyCursor);

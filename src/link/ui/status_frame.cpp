@@ -16,18 +16,17 @@ namespace {
 constexpr int default_delay = 100;
 constexpr int longest_slider_delay = 250;
 
-QLineEdit* readout(const QString& name, const QString& accessible_name, const QString& text)
+QLineEdit* readout(const QString& name, const QString& accessible_name)
 {
     auto* box = described<QLineEdit>(name, accessible_name);
-    box->setText(text);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
 
-QLineEdit* number_readout(const QString& name, const QString& accessible_name, const QString& text = {})
+QLineEdit* number_readout(const QString& name, const QString& accessible_name)
 {
-    QLineEdit* box = readout(name, accessible_name, text);
+    QLineEdit* box = readout(name, accessible_name);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000000"));
     return box;
@@ -36,14 +35,14 @@ QLineEdit* number_readout(const QString& name, const QString& accessible_name, c
 } // namespace
 
 StatusFrame::StatusFrame(Settings& settings)
-    : QGroupBox("Communication BC898T"), settings_(settings),
-      status_box_(readout("status_box", "Status", "No data")),
+    : QGroupBox("Communication BC898T"), settings_(settings), status_box_(readout("status_box", "Status")),
       state_box_(number_readout("state_box", "State")),
-      channel_box_(number_readout("channel_box", "Channel", "000")),
+      channel_box_(number_readout("channel_box", "Channel")),
       delay_box_(number_readout("delay_box", "Delay")),
       progress_bar_(described<QProgressBar>("progress_bar", "Progress"))
 {
-    progress_bar_->setValue(0);
+    refresh_timer_.callOnTimeout(this, &StatusFrame::refresh);
+    refresh();
 
     auto* status_row = new QHBoxLayout;
     status_row->addWidget(status_box_);
@@ -64,22 +63,42 @@ StatusFrame::StatusFrame(Settings& settings)
 
 void StatusFrame::show_status(const QString& text)
 {
-    status_box_->setText(text);
+    status_ = text;
+    refresh_soon();
 }
 
 void StatusFrame::show_state(const QString& text)
 {
-    state_box_->setText(text);
+    state_ = text;
+    refresh_soon();
 }
 
 void StatusFrame::show_channel(const QString& text)
 {
-    channel_box_->setText(text);
+    channel_ = text;
+    refresh_soon();
 }
 
 void StatusFrame::show_progress(int percent)
 {
-    progress_bar_->setValue(percent);
+    percent_ = percent;
+    refresh_soon();
+}
+
+void StatusFrame::refresh()
+{
+    refresh_timer_.stop();
+    for (const auto& [box, text] :
+         {std::pair(status_box_, status_), {state_box_, state_}, {channel_box_, channel_}})
+        if (box->text() != text)
+            box->setText(text);
+    progress_bar_->setValue(percent_);
+}
+
+void StatusFrame::refresh_soon()
+{
+    if (!refresh_timer_.isActive())
+        refresh_timer_.start(250ms);
 }
 
 QWidget* StatusFrame::make_delay_controls()
