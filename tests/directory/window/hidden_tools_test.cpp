@@ -121,6 +121,20 @@ TEST_F(HiddenImportTools, TheScanListsTickedAreListed)
     EXPECT_EQ(text("scan_lists_label"), "-1-3");
 }
 
+TEST_F(HiddenImportTools, SideRequestsLeaveTheBrowserWhereItIs)
+{
+    DirectoryBrowser browser(messages, setup, 1);
+    browser.Reload_DBase(); // without an account
+    browser.log_in({DirectoryService::username, DirectoryService::password});
+    browser.look_up_zip("12345");
+    browser.Reload_DBase();
+    EXPECT_EQ(requests("wsdl"), 2);
+
+    EXPECT_EQ(browser.find_county(110), Position{});
+    browser.choose_view(BrowseType::agencies);
+    EXPECT_EQ(browser.state().systems.rows.back().text, "Alder Schools");
+}
+
 TEST(ListCopy, IsTabSeparatedText)
 {
     QTreeWidget list;

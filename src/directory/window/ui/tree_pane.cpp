@@ -4,7 +4,6 @@
 
 #include <QBoxLayout>
 #include <QFontDatabase>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -92,11 +91,8 @@ TreePane::TreePane(const QString& name, const Captions& captions)
     view_->setHeaderHidden(true);
     view_->setUniformRowHeights(true);
     view_->setIndentation(view_->fontMetrics().height());
-    // The texts are laid out in columns with blanks, and long ones scroll rather than end in dots.
+    // The texts are laid out in columns with blanks.
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    view_->header()->setStretchLastSection(false);
-    view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->header()->setResizeContentsPrecision(0);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(button(name + "_select_all", "Select All", [this] { model_->check({}, true); }));
@@ -113,7 +109,11 @@ TreePane::TreePane(const QString& name, const Captions& captions)
 
 void TreePane::set_tree(std::shared_ptr<CheckTree> tree)
 {
+    const QString longest =
+        std::ranges::max(tree->nodes(), {}, [](const auto& node) { return node.text.size(); }).text;
     model_->set_tree(std::move(tree));
+    // Long texts scroll rather than end in dots. Before a text come up to three levels and the check box.
+    view_->setColumnWidth(0, view_->fontMetrics().horizontalAdvance(longest) + 6 * view_->indentation());
 }
 
 void TreePane::expand_top_level()
