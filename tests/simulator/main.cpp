@@ -5,7 +5,9 @@
 #include "support/scanner/simulated_scanner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
+#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -24,6 +26,12 @@ int main(int argc, char** argv)
     scanner.memory = sample_memory();
     scanner.serve_on(terminal);
     terminal.link_as(folder, 1);
+    std::ofstream log(QFile::encodeName(folder + "/scanner.log").toStdString());
+    scanner.on_command = [&](const QString& command) {
+        log << command << std::endl;
+        scanner.heard.clear(); // the file is the record
+        scanner.received.clear();
+    };
 
     DirectoryService directory;
     directory.advertise();

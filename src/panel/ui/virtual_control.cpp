@@ -95,6 +95,8 @@ QLayout* VirtualControl::make_bank_keys()
         const QString letter = bank_letter(bank);
         QPushButton* button = key("bank_" + letter, letter, bank_key(bank));
         button->setAccessibleName("Bank " + letter);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
         row->addWidget(button);
     }
     return row;
@@ -136,8 +138,9 @@ QPushButton* VirtualControl::key(const QString& name, const QString& caption, co
             panel_.press(command);
         hold_timer->stop();
     });
-    key->setMinimumWidth(fontMetrics().horizontalAdvance(caption.size() == 1 ? "0000" : "0FREQ/CH0"));
-    key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    key->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    if (caption.size() == 1) // the style would make it as wide as a word
+        key->setFixedWidth(fontMetrics().horizontalAdvance("000000"));
 
     if (!held_command.isEmpty()) {
         hold_timer->setSingleShot(true);

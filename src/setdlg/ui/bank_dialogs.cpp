@@ -13,7 +13,7 @@ BankTagsDialog::BankTagsDialog(Programming& programming, const ScannerAccess& ac
                     parent),
       names_(programming.bank_names)
 {
-    std::vector<Row> rows;
+    std::vector<LabelledControl> rows;
     for (int bank = 0; bank < names_.size(); ++bank) {
         const QString caption = bank < numbanks      ? QString("Bank %1:").arg(bank_letter(bank))
                                 : bank == dummy_bank ? "Dummy:"
@@ -30,7 +30,7 @@ PriorityDialog::PriorityDialog(Programming& programming, const ScannerAccess& ac
                     parent),
       channels_(programming.prio_channels)
 {
-    std::vector<Row> rows;
+    std::vector<LabelledControl> rows;
     for (int bank = 0; bank < numbanks; ++bank) {
         boxes_[bank] = named<QSpinBox>(QString("channel_box_%1").arg(bank));
         boxes_[bank]->setRange(0, 999);

@@ -46,7 +46,7 @@ void show_text(QLineEdit& box, const QString& text)
     box.setCursorPosition(0);
 }
 
-QLayout* in_columns(const std::vector<Row>& rows, int columns)
+QLayout* in_columns(const std::vector<LabelledControl>& rows, int columns)
 {
     auto* grid = new QGridLayout;
     const int height = int(rows.size()) / columns;

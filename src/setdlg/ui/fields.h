@@ -19,12 +19,12 @@ QLineEdit* tag_box(const QString& name, QString& tag, const Settings& settings);
 /// Shows a text that may be longer than the user could have typed.
 void show_text(QLineEdit& box, const QString& text);
 
-struct Row {
+struct LabelledControl {
     QString caption;
     QWidget* control;
 };
 
 /// The rows from top to bottom, in so many columns.
-QLayout* in_columns(const std::vector<Row>& rows, int columns);
+QLayout* in_columns(const std::vector<LabelledControl>& rows, int columns);
 
 } // namespace qav

@@ -46,7 +46,7 @@ GeneralDialog::GeneralDialog(Programming& programming, const ScannerAccess& acce
 
 QWidget* GeneralDialog::make_parameters()
 {
-    std::vector<Row> rows;
+    std::vector<LabelledControl> rows;
     for (const Parameter& parameter : parameters) {
         auto* list = named<QComboBox>(QString(parameter.command).toLower() + "_list");
         list->setPlaceholderText("(not read)");
@@ -62,7 +62,7 @@ QWidget* GeneralDialog::make_parameters()
 
 QWidget* GeneralDialog::make_fips_codes()
 {
-    std::vector<Row> rows;
+    std::vector<LabelledControl> rows;
     for (int index = 0; index < general_.fips_codes.size(); ++index) {
         fips_boxes_.push_back(
             text_box(QString("fips_box_%1").arg(index), general_.fips_codes[index], 6, is_digit));
