@@ -93,11 +93,18 @@ void write_channel(const ListedFrequency& frequency, ImportOptions options, Chan
 /// Puts site frequencies into a grid, row after row, and keeps clear of those that were there already.
 class SiteRows {
 public:
-    SiteRows(TextGrid& grid, int last_row) : grid_(grid), last_row_(last_row) {}
+    SiteRows(const Job& job, TextGrid& grid, int last_row)
+        : grid_(grid), last_row_(last_row),
+          allow_repeats_(job.selection.options.dav96 && job.model.modelnumber == 96)
+    {
+    }
 
-    /// Whether the grid holds the frequency. If so, `next_row` will not give its row.
+    /// Whether the grid holds the frequency and is not to get it again. If so, `next_row` will not give its
+    /// row.
     bool keep_if_present(const QString& frequency)
     {
+        if (allow_repeats_)
+            return false;
         for (int row = 1; row < grid_.rows(); ++row) {
             if (grid_.cell(row, frequency_column) == frequency) {
                 kept_.insert(frequency);
@@ -130,6 +137,7 @@ public:
 private:
     TextGrid& grid_;
     int last_row_;
+    bool allow_repeats_;
     int site_chan_count_ = 0;
     QSet<QString> kept_;
 };
@@ -137,10 +145,9 @@ private:
 void write_all_frequencies(const Job& job, TargetBank& bank)
 {
     const ImportSelection& selection = job.selection;
-    const bool allow_repeats = selection.options.dav96 && job.model.modelnumber == 96;
-    SiteRows rows(bank.convgrid, site_rows - 1);
+    SiteRows rows(job, bank.convgrid, site_rows - 1);
     for (const auto& listed : ticked(selection.site_frequencies)) {
-        if (!allow_repeats && rows.keep_if_present(listed.frequency)) {
+        if (rows.keep_if_present(listed.frequency)) {
             rows.count();
         } else if (selection.system.uses_lcn()) {
             if (rows.count())
@@ -156,7 +163,7 @@ void write_control_channels(const Job& job, TargetBank& bank)
 {
     const ImportSelection& selection = job.selection;
     const bool all = selection.options.all_control;
-    SiteRows rows(bank.convgrid, site_rows);
+    SiteRows rows(job, bank.convgrid, site_rows);
     for (const auto& listed : ticked(selection.site_frequencies)) {
         if (!all && (!is_wanted_control(listed, selection.options) || rows.keep_if_present(listed.frequency)))
             continue;
@@ -188,8 +195,8 @@ void write_band_plan(const ImportSelection& selection, TargetBank& bank)
     for (int k = 0; k < entries; ++k) {
         const auto [base, spacing, offset] = system.band_plan_entry(k);
         bank.band_plan.at(k) = {base, offset, step_index(spacing)};
+        bank.reband_table.at(k) = band_segment(system, k);
     }
-    load_band_plan(bank.reband_table, system);
 
     // The buttons tell no plan, one entry and several apart.
     bank.opt_9600 = std::min(entries, 2);

@@ -80,12 +80,12 @@ void add_talkgroups(const Job& job, const BrowserRecords& records, int system, N
     const ImportSelection& selection = job.selection;
     const auto limits = records.limits();
     const bool afs = selection.system.is_type(u"EDACS") && selection.options.edacs_to_afs;
-    Groups groups(limits.groups, limits.overflow);
+    Groups grp_table(limits.groups, limits.overflow);
     int count = 0;
     for (const auto& row : ticked(selection.talkgroups)) {
         if (limits.talkgroups && ++count > *limits.talkgroups)
             return job.messages.tell("TG Limit reached");
-        const auto place = groups.add(row.group);
+        const auto place = grp_table.add(row.group);
         if (!place)
             continue;
         if (place->member == 1)
@@ -108,17 +108,7 @@ SiteBand band_of(const TrunkInfo& system, const ListedSite& site)
     return has_plan && system.type != u"Project 25" ? SiteBand::custom : SiteBand::standard_wide;
 }
 
-} // namespace
-
-int BrowserTarget::new_system_nr(int limit) const
-{
-    for (int number = 1; number <= limit; ++number)
-        if (!sys_in_use.contains(number) && !tv_data.has(key("SYS", number)))
-            return number;
-    return 0;
-}
-
-void import_conventional(const Job& job, const BrowserRecords& records, BrowserTarget& target)
+void add_conventional_system(const Job& job, const BrowserRecords& records, BrowserTarget& target)
 {
     const auto system = take_system_number(job, target);
     if (!system)
@@ -130,10 +120,10 @@ void import_conventional(const Job& job, const BrowserRecords& records, BrowserT
     add_system(tree, *system, records.conventional_system(selection.options, *system),
                records.trunk_settings(selection));
 
-    Groups groups(records.limits().groups, records.limits().overflow);
+    Groups conv_grp_names(records.limits().groups, records.limits().overflow);
     int count = 0;
     for (const auto& row : ticked(selection.frequencies)) {
-        auto place = groups.add(row.subcategory);
+        auto place = conv_grp_names.add(row.subcategory);
         if (!place)
             continue;
         if (place->member == 1)
@@ -146,25 +136,22 @@ void import_conventional(const Job& job, const BrowserRecords& records, BrowserT
     target.create_browser_tree();
 }
 
-void import_trunk(const Job& job, const BrowserRecords& records, BrowserTarget& target)
+std::optional<int> add_trunked_system(const Job& job, const BrowserRecords& records, BrowserTarget& target)
 {
     const auto cur_sysnr = take_system_number(job, target);
     if (!cur_sysnr)
-        return;
+        return std::nullopt;
     ImportSelection& selection = job.selection;
     selection.options.use_tag_filters = !selection.system.uses_lcn();
 
-    target.system_types[*cur_sysnr] = system_kind(selection.system).type_code;
+    target.sys_settings[*cur_sysnr][type_field] = system_kind(selection.system).type_code;
     add_system(target.tv_data, *cur_sysnr, records.trunk_system(selection),
                records.trunk_settings(selection));
     add_talkgroups(job, records, *cur_sysnr, target.tv_data);
-    for (const int site : ticked_sites(selection))
-        create_site(job, records, *cur_sysnr, site, target);
-    target.create_browser_tree();
+    return cur_sysnr;
 }
 
-void create_site(const Job& job, const BrowserRecords& records, int cur_sysnr, int site,
-                 BrowserTarget& target)
+void add_site(const Job& job, const BrowserRecords& records, int cur_sysnr, int site, BrowserTarget& target)
 {
     NodeTree& tree = target.tv_data;
     const QString system_key = key("SYS", cur_sysnr);
@@ -188,6 +175,46 @@ void create_site(const Job& job, const BrowserRecords& records, int cur_sysnr, i
         tree.add_child(parent, {site_key("TFQ", cur_sysnr, site) + u'-' + zero_padded(number, 3),
                                 records.site_frequency(frequency, number, used_lcn, control_mode)});
     }
+}
+
+} // namespace
+
+int BrowserTarget::new_system_nr(int limit) const
+{
+    for (int number = 1; number <= limit; ++number)
+        if (!sys_in_use.contains(number) && !tv_data.has(key("SYS", number)))
+            return number;
+    return 0;
+}
+
+void maak_detemp245(const Job& job, BrowserTarget& target)
+{
+    add_conventional_system(job, records245(), target);
+}
+
+void maak_detemp396(const Job& job, BrowserTarget& target)
+{
+    add_conventional_system(job, records396(), target);
+}
+
+std::optional<int> create_data245(const Job& job, BrowserTarget& target)
+{
+    return add_trunked_system(job, records245(), target);
+}
+
+std::optional<int> create_data396(const Job& job, BrowserTarget& target)
+{
+    return add_trunked_system(job, records396(), target);
+}
+
+void create_site245(const Job& job, int cur_sysnr, int site, BrowserTarget& target)
+{
+    add_site(job, records245(), cur_sysnr, site, target);
+}
+
+void create_site396(const Job& job, int cur_sysnr, int site, BrowserTarget& target)
+{
+    add_site(job, records396(), cur_sysnr, site, target);
 }
 
 } // namespace qav::convert

@@ -19,19 +19,20 @@ struct BrowserTarget {
     NodeTree tv_data;    ///< the text of each node is one record
     QStringList browser; ///< the keys of the nodes on show, from top to bottom
     std::set<int> sys_in_use;
-    QMap<int, QString> system_types; ///< the type code of each trunked system
+    QMap<int, Fields> sys_settings; ///< by system number
 };
 
-class BrowserRecords;
-
 /// The ticked conventional frequencies, with a group for each subcategory.
-void import_conventional(const Job& job, const BrowserRecords& records, BrowserTarget& target);
+void maak_detemp245(const Job& job, BrowserTarget& target);
+void maak_detemp396(const Job& job, BrowserTarget& target);
 
-/// The trunked system with its ticked talkgroups, a group for each category, and its ticked sites.
-void import_trunk(const Job& job, const BrowserRecords& records, BrowserTarget& target);
+/// The trunked system with its ticked talkgroups, a group for each category. Gives the system's number;
+/// nothing, after a message, if there can be no new system.
+std::optional<int> create_data245(const Job& job, BrowserTarget& target);
+std::optional<int> create_data396(const Job& job, BrowserTarget& target);
 
 /// Adds the site with this index to a system, with its band plan and its ticked frequencies.
-void create_site(const Job& job, const BrowserRecords& records, int cur_sysnr, int site,
-                 BrowserTarget& target);
+void create_site245(const Job& job, int cur_sysnr, int site, BrowserTarget& target);
+void create_site396(const Job& job, int cur_sysnr, int site, BrowserTarget& target);
 
 } // namespace qav::convert

@@ -6,7 +6,6 @@
 #include "directory/window/import/listed_rows.h"
 #include "directory/window/import/naming.h"
 #include "platform/numbers.h"
-#include "platform/text.h"
 
 #include <cmath>
 
@@ -21,10 +20,9 @@ constexpr SystemKind project25{"P25 Standard", "5", "P25 Standard"};
 constexpr char rebanded_plan[] =
     "MCP,type,851.0250,854.0000,25.0,440,851.0125,868.9875,25.0,0,,,,,,,,,,,,,,,,,";
 
-/// There is no quoting, so no text may end its field or the line.
-QString field(QString text)
+QString field(const QString& text)
 {
-    return without_controls(text.replace(u',', u';'));
+    return unquoted_field(text);
 }
 
 QString field(int number)

@@ -1,6 +1,6 @@
 #include "directory/convert/dispatch.h"
 
-#include "directory/convert/browser_records.h"
+#include "directory/convert/site_frequencies.h"
 
 namespace qav::convert {
 namespace {
@@ -45,15 +45,20 @@ void trunk_tree_with_sites(const Job& job, Targets& targets)
         create_site330(job, system_slot, site, targets.system_tree);
 }
 
+template <auto create_data, auto create_site>
+void trunk_browser(const Job& job, Targets& targets)
+{
+    const auto cur_sysnr = create_data(job, targets.browser);
+    if (!cur_sysnr)
+        return;
+    for (const int site : ticked_sites(job.selection))
+        create_site(job, *cur_sysnr, site, targets.browser);
+    targets.browser.create_browser_tree();
+}
+
 struct Conversions {
     Conversion conventional;
     Conversion trunk;
-};
-
-template <const BrowserRecords& records()>
-constexpr Conversions browser_conversions = {
-    [](const Job& job, Targets& targets) { import_conventional(job, records(), targets.browser); },
-    [](const Job& job, Targets& targets) { import_trunk(job, records(), targets.browser); },
 };
 
 struct Family {
@@ -73,8 +78,12 @@ std::optional<Conversions> conversions_for(int modelnumber)
         {{100, 125, 135, 137, 200, 1005, 1006, 1020, 1500}, {conventional_bank, not_supported}},
         {{230, 330}, {conventional_tree, trunk_tree}},
         {{996}, {conventional_tree, trunk_tree_with_sites}},
-        {{245}, browser_conversions<records245>},
-        {{396}, browser_conversions<records396>},
+        {{245},
+         {[](const Job& job, Targets& targets) { maak_detemp245(job, targets.browser); },
+          trunk_browser<create_data245, create_site245>}},
+        {{396},
+         {[](const Job& job, Targets& targets) { maak_detemp396(job, targets.browser); },
+          trunk_browser<create_data396, create_site396>}},
     };
     for (const auto& [modelnumbers, conversions] : families)
         if (std::ranges::count(modelnumbers, modelnumber) != 0)

@@ -26,7 +26,6 @@ public:
 
     std::optional<Place> add(const QString& name);
 
-    const QStringList& names() const { return names_; }
     const std::vector<int>& counts() const { return counts_; }
 
 private:

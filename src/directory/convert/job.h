@@ -4,6 +4,8 @@
 #include "platform/messages.h"
 #include "tables/programming.h"
 
+#include <QMap>
+
 #include <functional>
 
 // Imports from the directory for the programs of other scanner models.
@@ -34,13 +36,19 @@ struct TargetSettings {
     int site_limit = 256;  ///< of one system
 };
 
+/// The settings of a system, group or site, by the numbers that the model's program gives them.
+using Fields = QMap<int, QString>;
+
+/// The field of a system or site that holds its type code.
+constexpr int type_field = 10;
+
 /// Asks the directory where a county lies, without disturbing the county on show. Nothing if that fails.
 using CountyLookup = std::function<std::optional<Position>(int county_id)>;
 
 /// One press of the Import button.
 struct Job {
     const TargetSettings& model;
-    /// A conversion corrects some of the options, such as the start channel, for the window to show.
+    /// A conversion corrects some of the options as it uses them, such as the start channel.
     ImportSelection& selection;
     /// Its bank names, and for models 83 and 95 its channels.
     Programming& programming;

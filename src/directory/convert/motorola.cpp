@@ -17,14 +17,12 @@ QString high_channel(const QString& next_offset)
 
 } // namespace
 
-void load_band_plan(BandSegments& segments, const TrunkInfo& system)
+BandSegment band_segment(const TrunkInfo& system, int entry)
 {
-    const int count = std::min(int(system.band_plan.size()), used_band_plan_entries);
-    for (int k = 0; k < count; ++k) {
-        const auto [base, spacing, offset] = system.band_plan_entry(k);
-        const QString next_offset = k + 1 < count ? system.band_plan_entry(k + 1).offset : QString();
-        segments.at(k) = {offset, high_channel(next_offset), offset, base, spacing};
-    }
+    const auto [base, spacing, offset] = system.band_plan_entry(entry);
+    const bool last = entry + 1 == used_band_plan_entries;
+    const QString next_offset = last ? QString() : system.band_plan_entry(entry + 1).offset;
+    return {offset, high_channel(next_offset), offset, base, spacing};
 }
 
 void load_reband(BandSegments& segments)

@@ -24,8 +24,8 @@ using BandSegments = std::array<BandSegment, 6>;
 /// Later entries of the directory's band plan are not used.
 constexpr int used_band_plan_entries = 3;
 
-/// Overwrites as many segments as the system has entries.
-void load_band_plan(BandSegments& segments, const TrunkInfo& system);
+/// The segment for one of the used entries of the system's band plan.
+BandSegment band_segment(const TrunkInfo& system, int entry);
 
 /// Overwrites all segments with the plan of a rebanded 800 MHz system.
 void load_reband(BandSegments& segments);

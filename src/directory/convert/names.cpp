@@ -57,6 +57,11 @@ QString fit_directory_name(ImportOptions& options)
     return options.directory_name;
 }
 
+QString unquoted_field(QString text)
+{
+    return without_controls(text.replace(u',', u';'));
+}
+
 QString Tone::kind_word() const
 {
     const auto found = std::ranges::find(tone_marks, kind, &ToneMark::kind);

@@ -15,6 +15,9 @@ QString compact_talkgroup_tag(const ListedTalkgroup& row, const ImportOptions& o
 /// Cuts the name of the system, agency or county in the options to what a target holds, and gives it.
 QString fit_directory_name(ImportOptions& options);
 
+/// For a record without quoting, where no text may end its field or the line.
+QString unquoted_field(QString text);
+
 enum class ToneKind { none, search, ctcss, dcs, p25 };
 
 struct Tone {

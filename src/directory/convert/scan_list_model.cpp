@@ -78,8 +78,11 @@ void append_system(const Job& job, int trunk_sysnr, bool rebanded, ScanListTarge
         load_reband(segments);
         segments.back().base = "843.400"; // as this model's program spells it
     }
-    if (own_plan)
-        load_band_plan(target.reband_table[trunk_sysnr], system);
+    if (!own_plan)
+        return;
+    for (int k = 0; k < used_band_plan_entries; ++k)
+        if (k == 0 || !system.band_plan_entry(k).offset.isEmpty())
+            target.reband_table[trunk_sysnr].at(k) = band_segment(system, k);
 }
 
 void append_talkgroups(const Job& job, int trunk_sysnr, ScanListTarget& target)

@@ -1,6 +1,7 @@
 #include "directory/convert/system_tree_model.h"
 
 #include "directory/convert/groups.h"
+#include "directory/convert/motorola.h"
 #include "directory/convert/names.h"
 #include "directory/convert/record_file.h"
 #include "directory/convert/site_frequencies.h"
@@ -15,10 +16,7 @@ namespace {
 constexpr int name_length = TargetSettings::tag_len_limit;
 constexpr int talkgroup_limit = 500;
 constexpr int quick_numbers = 10;
-
-// Fields that a system and a site share
-constexpr int name_field = 1;
-constexpr int type_field = 10;
+constexpr int name_field = 1; ///< of a system, group or site
 
 struct SystemType {
     const char* code;
@@ -140,7 +138,7 @@ const SystemType& type_of(const TrunkInfo& system)
 QStringList band_plan_values(const TrunkInfo& system)
 {
     QStringList values;
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < used_band_plan_entries; ++index) {
         const auto [base, spacing, offset] = system.band_plan_entry(index);
         values << base << spacing << offset;
     }
@@ -211,7 +209,8 @@ void maak_detemp330(const Job& job, int slot, SystemTreeTarget& target)
     const ImportSelection& selection = job.selection;
     std::vector<int> counts;
     std::vector<FrequencyRecord> records;
-    for (const auto& [text, count] : build_groupienumbers250(selection)) {
+    const auto groupie_table = build_groupienumbers250(selection);
+    for (const auto& [text, count] : groupie_table) {
         const int index = int(counts.size());
         add_group(slot, index + 1, QString(text).remove(u' ').left(name_length), index % quick_numbers + 1,
                   target);
@@ -235,9 +234,9 @@ void create_data330(const Job& job, int slot, SystemTreeTarget& target)
     system.sys_settings[11] = "2";
     set_trunk_fields(selection.system, system.sys_trunk);
 
-    Groups groups(groups_per_system);
+    Groups grp_table(groups_per_system);
     for_each_talkgroup(job, [&](const ListedTalkgroup& row) {
-        if (const auto place = groups.add(row.group); place && place->member == 1)
+        if (const auto place = grp_table.add(row.group); place && place->member == 1)
             add_group(slot, place->group + 1, row.group, 0, target);
     });
     std::vector<TalkgroupRecord> records;
@@ -245,7 +244,7 @@ void create_data330(const Job& job, int slot, SystemTreeTarget& target)
         records.push_back({talkgroup_id(row, selection.system), compact_talkgroup_tag(row, selection.options),
                            talkgroup_description(row)});
     });
-    deliver(job, slot, trunk_file_lines(job.model.modelnumber2, groups.counts(), records));
+    deliver(job, slot, trunk_file_lines(job.model.modelnumber2, grp_table.counts(), records));
 }
 
 void create_site330s(const Job& job, int slot, SystemTreeTarget& target)
@@ -267,7 +266,9 @@ void create_site330(const Job& job, int slot, int site, SystemTreeTarget& target
 
     TargetSite& added = system.sites.emplace_back();
     added.site_settings = site_settings(selection, site, system.sys_settings.value(type_field));
-    added.site_bandplan = "MBP," + band_plan_values(selection.system).replaceInStrings(",", ";").join(u',');
+    added.site_bandplan = "MBP";
+    for (const QString& value : band_plan_values(selection.system))
+        added.site_bandplan += u',' + unquoted_field(value);
     set_fields(added.site_plan_defaults, 1,
                {"851.025", "854.000", "25.0", "440", "851.0125", "868.9875", "25.0", "0"});
     for (auto [frequency, lcn] : pick_site_frequencies(selection, site).frequencies)

@@ -9,9 +9,6 @@
 // as numbered fields, and as a record file with its talkgroups or frequencies.
 namespace qav::convert {
 
-/// By the numbers that the model's program gives them.
-using Fields = QMap<int, QString>;
-
 struct TargetSite {
     Fields site_settings;
     QString site_bandplan;

@@ -121,10 +121,21 @@ TEST_F(BankModel, KeepsAFrequencyThatItPassedOverAsAlreadyThere)
     grid().cell(2, 1) = "851.0125";
     import_trunk(96);
     EXPECT_THAT(frequencies(), ElementsAre("", "851.0125", "852.5"));
+}
 
+TEST_F(BankModel, OnlyModel96CanBeToldToWriteAFrequencyAgain)
+{
     options.dav96 = true;
-    import_trunk(96);
-    EXPECT_THAT(frequencies(), ElementsAre("851.0125", "852.5", "852.5"));
+    add_site_frequency("851.0125", "d");
+    for (const bool control_channels : {false, true}) {
+        for (const auto& [modelnumber, first_row] : {std::pair{96, "851.0125"}, {160, ""}}) {
+            start_again();
+            options.primary_control = options.alternate_control = control_channels;
+            grid().cell(2, 1) = "851.0125";
+            import_trunk(modelnumber);
+            EXPECT_THAT(frequencies(), ElementsAre(first_row, "851.0125")) << control_channels;
+        }
+    }
 }
 
 TEST_F(BankModel, PutsEdacsFrequenciesAfterTheirLcnAndIdsInTheChosenForm)

@@ -1,7 +1,5 @@
 #include "directory/convert/fixture.h"
 
-#include "directory/convert/browser_records.h"
-
 namespace qav::convert {
 namespace {
 
@@ -104,7 +102,7 @@ TEST_F(BrowserModel, NamesEachKindOfSystem)
         selection.system.type = type;
         import_trunk(245);
         EXPECT_EQ(text("SYS-001"), record);
-        EXPECT_EQ(targets.browser.system_types[1], code);
+        EXPECT_EQ(targets.browser.sys_settings[1][10], code);
         EXPECT_EQ(options.use_tag_filters, type == "Project 25");
     }
 }
@@ -158,7 +156,7 @@ TEST_F(BrowserModel, AddsNothingWithoutASystem)
     add_frequency("155");
     import_trunk(245);
     import_conventional(396);
-    create_site({model, selection, programming, messages}, records245(), -1, 0, targets.browser);
+    create_site245({model, selection, programming, messages}, -1, 0, targets.browser);
     EXPECT_EQ(tree.count(), 0);
     EXPECT_THAT(messages.texts(),
                 ElementsAre("Error, can not create new system: 0", "Error, can not create new system: 0",

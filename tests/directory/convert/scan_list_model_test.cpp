@@ -65,7 +65,7 @@ TEST_F(ScanListModel, NamesTheSystemTypeAndWritesIdsToMatch)
 TEST_F(ScanListModel, LaysAUhfBandPlanOverTheRebandingPlan)
 {
     selection.sites[0].rebanded = true;
-    selection.system.band_plan = {{"406.0", "12.5", "0"}, {"410.0", "25", "400"}};
+    selection.system.band_plan = {{"406.0", "12.5", "0"}, {"410.0", "25", "400"}, {"412.0", "25", ""}};
     import_trunk(0);
     EXPECT_EQ(target.tsgrid.cell(1, target.tsgrid.column("T-Tables")), "Custom");
     EXPECT_EQ(target.reband_table[1], (BandSegments{{{"0", "399", "0", "406.0", "12.5"},

@@ -172,7 +172,7 @@ TEST_F(SystemTreeModel, Model996GetsEachSiteWithItsOwnFrequencies)
     options.bank = 3;
     options.use_tag_filters = true;
     model.site_limit = 2;
-    selection.system.band_plan = {{"851.0125", "25", "0"}};
+    selection.system.band_plan = {{"851.0125", "25", "0"}, {"852,5\r\n"}};
     selection.sites = {3, {.description = "Simulcast of the county", .checked = true}};
     add_talkgroup(16);
     add_site_frequency("935", "d");
@@ -188,7 +188,7 @@ TEST_F(SystemTreeModel, Model996GetsEachSiteWithItsOwnFrequencies)
     ASSERT_EQ(sites.size(), 2u);
     EXPECT_EQ(text_of(sites[0].site_settings), "0=1 1=Simulcast of the 2=3 7=1 9=8 10=3 15=0");
     EXPECT_EQ(sites[1].site_settings[10], "5");
-    EXPECT_EQ(sites[0].site_bandplan, "MBP,851.0125,25,0,,,,,,");
+    EXPECT_EQ(sites[0].site_bandplan, "MBP,851.0125,25,0,852;5,,,,,");
     EXPECT_EQ(text_of(sites[0].site_plan_defaults),
               "1=851.025 2=854.000 3=25.0 4=440 5=851.0125 6=868.9875 7=25.0 8=0");
     EXPECT_THAT(sites[0].frequencies, ElementsAre("0935000000000"));
