@@ -1,5 +1,7 @@
 #include "directory/convert/fixture.h"
 
+#include "directory/window/import_window_fixture.h"
+
 namespace qav::convert {
 namespace {
 
@@ -53,6 +55,27 @@ TEST_F(ModelDispatch, RefusesLtrOnlyForATrunkImportToModel96)
         }
         EXPECT_THAT(messages.texts(), IsEmpty());
     }
+}
+
+using OtherModelImport = test::ImportWindowTest;
+
+TEST_F(OtherModelImport, GoesFromTheDirectorysAnswersToTheModelsRecords)
+{
+    memory.model.modelnumber = 245;
+    test::go_to_alder_county(*window);
+    list_system("Alderton City / Edacs");
+    click("talkgroup_select_all");
+    click("import_button");
+
+    const NodeTree& tree = memory.other_models.browser.tv_data;
+    EXPECT_THAT(tree.node("SYS-001").text,
+                HasText("SIN,Edacs Narrow/Wide,103,StateId=0,AldertonCity/Eda,Off,"));
+    EXPECT_THAT(tree.node("TID-001-00-0001").text, HasText("TID,02-021,PD DISP,Off,"));
+    EXPECT_EQ(tree.node("SIT-001-001").text,
+              "SIF,Site,SiteId=1,TrunkId=103,WaterTower,Off,44.25,-101.5,25,AUTO,Standard,Wide,Circle,0");
+    EXPECT_EQ(tree.node("TFQ-001-001-003").text, "TFQ,0858.2125,3");
+    EXPECT_THAT(messages.texts(), IsEmpty());
+    EXPECT_FALSE(document.data_changed());
 }
 
 TEST(NodeTree, RefusesATakenKeyAndAMissingRelative)
