@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 
 namespace qav::test {
 namespace {
@@ -114,6 +115,19 @@ TEST_F(PrintTest, AJobThatCannotStartGivesOneMessageAndTheNextOneWorks)
     }
 }
 
+TEST_F(PrintTest, AnEarlierPdfIsNotReplacedUnasked)
+{
+    write("out.pdf", "earlier");
+    PrintDialog window({programming, "Untitled"}, 0, printer, messages);
+    show(window);
+    messages.answers = {Answer::no, Answer::yes};
+    click(window, "print_button");
+    EXPECT_EQ(contents("out.pdf"), "earlier");
+    click(window, "print_button");
+    EXPECT_EQ(printed().size(), 1);
+    EXPECT_THAT(messages.texts(), testing::Each(HasText("out.pdf already exists.")));
+}
+
 TEST_F(PrintTest, SetupAndCancelPrintNothing)
 {
     PrintDialog window({programming, "Untitled"}, 0, printer, messages);
@@ -121,7 +135,8 @@ TEST_F(PrintTest, SetupAndCancelPrintNothing)
     when_open("printer_setup", [](QWidget& setup) { static_cast<QDialog&>(setup).accept(); });
     click(window, "setup_button");
     EXPECT_TRUE(window.isVisible());
-    click(window, "cancel_button");
+    control(window, "cancel_button").setFocus();
+    QTest::keyClick(&control(window, "cancel_button"), Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(QFile::exists(path("out.pdf")));
 }

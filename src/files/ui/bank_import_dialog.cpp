@@ -16,12 +16,16 @@
 namespace qav {
 namespace {
 
-/// A file's bank name can be of any length; this keeps the window on the screen.
-constexpr int longest_caption = 24;
+/// A file's texts can be of any length; this keeps the window on the screen.
+QString shortened(const QString& text)
+{
+    constexpr int longest = 24;
+    return text.size() > longest ? text.left(longest - 1) + u'…' : text;
+}
 
 QString option_caption(const QString& text)
 {
-    return literal_caption(text.size() > longest_caption ? text.left(longest_caption - 1) + u'…' : text);
+    return literal_caption(shortened(text));
 }
 
 void make_red(QWidget& control)
@@ -58,7 +62,7 @@ BankImportDialog::BankImportDialog(BankImportStyle style, std::vector<ImportedBa
     layout->addLayout(commands(), 1, 1, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(0, 1);
-    resize(QSize(900, 460).expandedTo(minimumSizeHint()));
+    resize(QSize(1000, 460).expandedTo(minimumSizeHint()));
 }
 
 int BankImportDialog::source_bank() const
@@ -81,13 +85,14 @@ QWidget* BankImportDialog::viewer_box()
     viewer->setSelectionMode(QAbstractItemView::SingleSelection);
     viewer->setTabKeyNavigation(false);
     viewer->setWordWrap(false);
-    viewer->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(" 0000.00000000"));
+    viewer->horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance("0000.00000"));
     viewer->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (int column = 0; column < std::ssize(banks_); ++column) {
         const QStringList& listing = banks_[column].listing;
         for (int row = 0; row < listing.size(); ++row)
-            viewer->setItem(row, column, new QTableWidgetItem(listing[row]));
+            viewer->setItem(row, column, new QTableWidgetItem(shortened(listing[row])));
     }
+    viewer->resizeColumnsToContents();
 
     const auto choose_source = [this](int column) {
         if (QAbstractButton* option = sources_->button(column))

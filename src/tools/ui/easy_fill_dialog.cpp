@@ -1,15 +1,14 @@
 #include "tools/ui/easy_fill_dialog.h"
 
 #include "platform/numbers.h"
-#include "platform/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text_boxes.h"
 #include "tables/codes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,12 @@
 
 namespace qav {
 namespace {
+
+constexpr const char* smart_info[] = {
+    " With Easy Fill you can setup a bank with ascending frequencies. Enter a start frequency and a step and "
+    "QAV will calculate all remaining frequencies.",
+    "Example: Start = 88.00 and step = 100 kHz will fill the bank with 88.00 - 88.10 - 88.20 - 88.30 etc.",
+};
 
 /// A field that is filled from a short list.
 struct ListRow {
@@ -51,25 +56,11 @@ ListRow list_row(Field field)
     return rows.at(field);
 }
 
-/// Drops typed characters that the scanner cannot show. Pasted text is let in, to be mended when stored.
-class TagBox final : public QLineEdit {
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (std::ranges::none_of(event->text(), refused))
-            QLineEdit::keyPressEvent(event);
-    }
-
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        if (std::ranges::any_of(event->commitString(), refused))
-            event->setCommitString({});
-        QLineEdit::inputMethodEvent(event);
-    }
-
-private:
-    static bool refused(QChar c) { return c.unicode() > 127 || QLatin1String("\"&<>@[\\]^`{|}").contains(c); }
-};
+/// Pasted text may hold others, which are mended when it is stored.
+bool can_be_typed(QChar c)
+{
+    return c <= u'~' && !QLatin1String("\"&<>@[\\]^`{|}").contains(c);
+}
 
 QValidator* only(const QString& characters, QObject* owner)
 {
@@ -89,12 +80,7 @@ QWidget* info_frame()
 {
     auto* frame = new QGroupBox("Smart Info:");
     auto* lines = new QVBoxLayout(frame);
-    for (const char* text :
-         {" With Easy Fill you can setup a bank with ascending frequencies. Enter a start frequency and a "
-          "step "
-          "and QAV will calculate all remaining frequencies.",
-          "Example: Start = 88.00 and step = 100 kHz will fill the bank with 88.00 - 88.10 - 88.20 - 88.30 "
-          "etc."}) {
+    for (const char* text : smart_info) {
         auto* label = new QLabel(text);
         label->setWordWrap(true);
         lines->addWidget(label);
@@ -187,15 +173,13 @@ void EasyFillDialog::add_frequency_row(QFormLayout& column)
 
 void EasyFillDialog::add_tag_row(QFormLayout& column)
 {
-    tag_box_ = described<TagBox>("tag_box", "Tag");
+    tag_box_ = described<QLineEdit>("tag_box", "Tag");
+    filter_keys(*tag_box_, can_be_typed);
     tag_box_->setMaxLength(tag_length + 1);
     tag_box_->setMinimumWidth(fontMetrics().horizontalAdvance(u'N') * (tag_length + 2));
-    auto* length = plain_label("tag_length_label", "0");
-    length->setMinimumWidth(fontMetrics().horizontalAdvance("000"));
-    connect(tag_box_, &QLineEdit::textChanged, length,
-            [length](const QString& tag) { length->setNum(int(tag.size())); });
     series_box_ = named<QCheckBox>("series_box", "Fill Series");
-    add_row(column, Field::tag, "tag", "Tag:", {tag_box_, length, series_box_});
+    add_row(column, Field::tag, "tag",
+            "Tag:", {tag_box_, length_label("tag_length_label", *tag_box_), series_box_});
 }
 
 void EasyFillDialog::add_tone_row(QFormLayout& column)

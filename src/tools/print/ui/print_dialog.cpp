@@ -1,5 +1,6 @@
 #include "tools/print/ui/print_dialog.h"
 
+#include "platform/file_dialogs.h"
 #include "platform/ui/controls.h"
 #include "tools/print/ui/print_job.h"
 
@@ -84,11 +85,15 @@ void PrintDialog::set_up_printer()
     if (auto* buttons = setup.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
         if (auto* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText("OK");
-    setup.exec();
+    if (setup.exec() == Accepted)
+        approved_file_ = printer_.outputFileName();
 }
 
 void PrintDialog::print_choice()
 {
+    const QString file = printer_.outputFileName();
+    if (file != approved_file_ && !may_write_over(messages_, file))
+        return; // Setup Printer can name another
     print::print_pages(printer_, print::pages_for(Choice(choices_->checkedId()), source_, cur_bank_),
                        messages_);
     accept();

@@ -25,6 +25,7 @@ private:
     QPrinter& printer_;
     Messages& messages_;
     QButtonGroup* choices_;
+    QString approved_file_; ///< just named in Setup Printer, which asks before replacing a file
 };
 
 } // namespace qav
