@@ -4,6 +4,10 @@
 #include "tables/tags.h"
 #include "trunk/talkgroup_ids.h"
 
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
 namespace qav {
 namespace {
 
@@ -31,16 +35,22 @@ int list_of(int row)
 TalkgroupSheet::TalkgroupSheet(Programming& programming, Messages& messages, int bank)
     : programming_(programming), messages_(messages), grid_bank_(bank >= 0 && bank < numbanks ? bank : 0)
 {
+    for (int each = 0; each < numbanks; ++each)
+        programming.scanlist_names[each][dummy_list] = "Dummy";
+
+    QObject::connect(&grid_, &CellGrid::text_changed, &grid_, [this] { edited_ = true; });
+    setup_tg_grid();
+    load_tg_table();
+    show_bank(grid_bank_); // with its IDs repaired
+}
+
+void TalkgroupSheet::setup_tg_grid()
+{
     for (int column = id_column; const char* header : {"ID", "Tag", "Record", "Beep Al.", "Scan List Tag"})
         grid_.set_text({0, column++}, header);
     for (int row = 1; row <= last_row; ++row)
         grid_.set_text({row, label_column},
                        QString("%1-%2").arg(bank_letter(list_of(row))).arg((row - 1) % slots_per_list + 1));
-    for (int each = 0; each < numbanks; ++each)
-        programming.scanlist_names[each][dummy_list] = "Dummy";
-
-    load_tg_table();
-    show_bank(grid_bank_); // with its IDs repaired
 }
 
 void TalkgroupSheet::show_bank(int bank)
@@ -64,6 +74,7 @@ void TalkgroupSheet::store_tg_grid()
 
 void TalkgroupSheet::fill_tg_grid()
 {
+    const QScopedValueRollback filling_is_no_edit(edited_);
     TalkgroupLines shown;
     for (int row = 1; row <= last_row; ++row) {
         const Talkgroup& talkgroup = tg_work_[grid_bank_][talkgroup_row(row)];
@@ -90,6 +101,7 @@ void TalkgroupSheet::commit_tg_table()
 void TalkgroupSheet::load_tg_table()
 {
     tg_work_ = programming_.tg_table;
+    edited_ = false;
     before_sort_.reset(); // its lines may belong to another bank by now
     fill_tg_grid();
 }
@@ -130,9 +142,9 @@ void TalkgroupSheet::enter()
 
 void TalkgroupSheet::toggle_flag()
 {
-    const auto column = Column(grid_.current().column);
-    if (column != record_column && column != beep_column)
+    if (!on_flag())
         return;
+    const Column column = current_column();
     if (text(column) == " " || text(column) == "Off")
         return set_flag(column, true);
     if (flag(column))
@@ -160,8 +172,10 @@ void TalkgroupSheet::tg_paste_cells(const QString& text)
     qsizetype right = first.column;
     for (const QStringList& cells : block)
         right = std::max(right, first.column + cells.size() - 1);
+    if (right > list_column)
+        right = std::max<int>(first.column, beep_column);
     const auto height = std::clamp<qsizetype>(block.size(), 1, last_row);
-    grid_.select(first, {first.row + int(height) - 1, right > list_column ? int(beep_column) : int(right)});
+    grid_.select(first, {first.row + int(height) - 1, int(right)});
     grid_.put(block);
 }
 
@@ -219,8 +233,8 @@ void TalkgroupSheet::change_tags(const std::function<QString(const QString&)>& c
 
 void TalkgroupSheet::sort(TalkgroupKey key, Qt::SortOrder order)
 {
-    before_sort_ = lines();
-    set_lines(sorted_lines(*before_sort_, key, order));
+    save_undo();
+    set_lines(sorted_lines(lines(), key, order));
 }
 
 void TalkgroupSheet::undo()

@@ -33,8 +33,12 @@ public:
     void commit_tg_table();
     /// Starts again from the tables, for when a dialog has changed them.
     void load_tg_table();
+    /// Whether a cell of any bank has been changed since.
+    bool edited() const { return edited_; }
 
     // The current row
+    Column current_column() const { return Column(grid_.current().column); }
+    bool on_flag() const { return current_column() == record_column || current_column() == beep_column; }
     const QString& text(Column column) const { return grid_.text({grid_.current().row, column}); }
     void set_text(Column column, const QString& text) { grid_.set_text({grid_.current().row, column}, text); }
     bool flag(Column column) const;
@@ -68,6 +72,8 @@ public:
     void undo();
 
 private:
+    void setup_tg_grid();
+    void save_undo() { before_sort_ = lines(); }
     TalkgroupLines lines() const;
     void set_lines(const TalkgroupLines& lines);
 
@@ -77,6 +83,7 @@ private:
     int grid_bank_;
     CellGrid grid_{talkgroups_per_bank, list_column};
     std::optional<TalkgroupLines> before_sort_;
+    bool edited_ = false;
 };
 
 } // namespace qav

@@ -115,11 +115,46 @@ TEST_F(TalkgroupEditorTest, TagsAreReplacedAndCentredInTheBankShown)
     EXPECT_EQ(stored(1, 1).tag, "FD");
 }
 
-TEST_F(TalkgroupEditorTest, ListNamesAreEditedFromTheHiddenColumnAndOutliveCancel)
+TEST_F(TalkgroupEditorTest, EscClosesOnlyWhileNothingWouldBeLost)
+{
+    programming.tg_table[1][1].id = "48";
+    const auto still_open_after = [this](const std::function<void()>& work) {
+        open();
+        work();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        return window->isVisible();
+    };
+    const auto next_bank = [this] { QTest::keyClick(&tabs(), Qt::Key_Right); };
+    EXPECT_FALSE(still_open_after(next_bank));
+    EXPECT_TRUE(still_open_after([&] { type_into(*window, "tag_box", "FIRE"); }));
+    EXPECT_TRUE(still_open_after([&] {
+        press(Qt::Key_7);
+        next_bank();
+    }));
+}
+
+TEST_F(TalkgroupEditorTest, BesideTheColumnsLieTheFlagsAndTheListNames)
+{
+    open();
+    EXPECT_FALSE(control(*window, "list_names_button").isVisible());
+    QTest::keyClicks(&grid(), "\t\t");
+    double_click_beside_the_columns();
+    EXPECT_TRUE(control<QCheckBox>(*window, "record_box").isChecked());
+
+    QTest::keyClicks(&grid(), "\t\t");
+    when_open("listtags", [](QWidget& dialog) {
+        type_into(dialog, "name_box_1", "Fire");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+        click(dialog, "ok_button");
+    });
+    press(Qt::Key_Return);
+    EXPECT_EQ(programming.scanlist_names[0][0], "Fire");
+}
+
+TEST_F(TalkgroupEditorTest, ListNamesOutliveCancel)
 {
     programming.scanlist_names[9].fill("old");
     open(9);
-    press(Qt::Key_Backtab, Qt::ShiftModifier);
     when_open("listtags", [](QWidget& dialog) {
         click(dialog, "default_button");
         type_into(dialog, "name_box_1", "F,\"D");

@@ -89,6 +89,8 @@ TEST_F(TalkgroupSheetTest, PasteTakesEveryLineEndAndStaysInsideTheGrid)
     }
     paste({1, tag_column}, "a\tb\tc\td\te");
     EXPECT_EQ(rows(1, 1, list_column), "|a|b|c|");
+    paste({1, list_column}, "x\ty");
+    EXPECT_EQ(rows(1, 1, list_column), "|a|b|c|x");
 }
 
 TEST_F(TalkgroupSheetTest, LinesShiftAcrossScanLists)

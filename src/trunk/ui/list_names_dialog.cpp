@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ ListNamesDialog::ListNamesDialog(Programming& programming, const Settings& setti
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(tag_length + 3, u'M')));
         box->setText(names[list]);
         filter_keys(*box, is_tag_character);
+        connect(box, &QLineEdit::textChanged, this, [this] { edited_ = true; });
         boxes_[list] = box;
 
         auto* caption = new QLabel(QString("List No.%1").arg(list + 1));
@@ -61,6 +63,12 @@ ListNamesDialog::ListNamesDialog(Programming& programming, const Settings& setti
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(rows);
     layout->addWidget(frame);
+}
+
+void ListNamesDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel) || !edited_) // a stray Esc must not cost ten names
+        Dialog::keyPressEvent(event);
 }
 
 } // namespace qav

@@ -14,8 +14,12 @@ public:
     ListNamesDialog(Programming& programming, const Settings& settings, int trunk_tag_bank,
                     QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Table<QLineEdit*, lists_per_bank> boxes_;
+    bool edited_ = false;
 };
 
 } // namespace qav

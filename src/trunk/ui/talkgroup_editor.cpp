@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,12 +69,7 @@ TalkgroupEditor::TalkgroupEditor(Programming& programming, const Settings& setti
 
     connect(&view_, &QWidget::customContextMenuRequested, this,
             [this, edit_menu](QPoint point) { edit_menu->popup(view_.viewport()->mapToGlobal(point)); });
-    connect(&view_, &GridView::double_clicked, this, [this] {
-        if (sheet_.grid().current().column == TalkgroupSheet::list_column)
-            edit_list_names();
-        else
-            sheet_.toggle_flag();
-    });
+    connect(&view_, &TalkgroupView::list_names_requested, this, &TalkgroupEditor::edit_list_names);
 
     auto* page = new QHBoxLayout;
     page->addWidget(&view_, 1);
@@ -98,6 +94,13 @@ void TalkgroupEditor::done(int result)
         sheet_.commit_tg_table();
     WriteSetting(height_setting, QString::number(to_twips(height())));
     Dialog::done(result);
+}
+
+void TalkgroupEditor::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is soon pressed to get out of a cell. Only Cancel and the close box throw work away.
+    if (!event->matches(QKeySequence::Cancel) || !(sheet_.edited() || entry_panel_.typing()))
+        Dialog::keyPressEvent(event);
 }
 
 void TalkgroupEditor::add_edit_commands(QMenu& menu, QToolBar& bar)
@@ -172,6 +175,9 @@ QLayout* TalkgroupEditor::buttons(const ManageBanks& manage_banks)
     }));
     row->addWidget(button("banks_button", "Copy/Move/Swap Banks",
                           [this, manage_banks] { with_tables(std::bind_front(manage_banks, this)); }));
+    QPushButton* names = button("list_names_button", "Edit ScanList Tags", [this] { edit_list_names(); });
+    names->hide(); // the grid offers this command
+    row->addWidget(names);
     row->addStretch();
     row->addWidget(button("cancel_button", "Cancel", [this] { reject(); }));
     row->addWidget(button("ok_button", "Ok", [this] { accept(); }));
@@ -181,8 +187,9 @@ QLayout* TalkgroupEditor::buttons(const ManageBanks& manage_banks)
 void TalkgroupEditor::restore_height()
 {
     const QString stored = ReadSetting(height_setting, {});
-    const int twips =
-        leading_int(stored) == 0 ? designed_height : std::clamp(leading_int(stored), 1000, 100'000);
+    bool is_number = false;
+    stored.toDouble(&is_number);
+    const int twips = is_number ? std::clamp(leading_int(stored), 1000, 100'000) : designed_height;
     const QMargins margins = layout()->contentsMargins();
     const int all_tabs = tabs_->sizeHint().width() + margins.left() + margins.right();
     const QSize wanted(std::max(from_twips(designed_width), all_tabs), from_twips(twips));

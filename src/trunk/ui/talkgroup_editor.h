@@ -23,6 +23,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void add_edit_commands(QMenu& menu, QToolBar& bar);
     void add_line_commands(QToolBar& bar);

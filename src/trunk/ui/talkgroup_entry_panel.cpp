@@ -56,6 +56,11 @@ TalkgroupEntryPanel::TalkgroupEntryPanel(TalkgroupSheet& sheet)
     show_line();
 }
 
+bool TalkgroupEntryPanel::typing() const
+{
+    return id_box_->isModified() || tag_box_->isModified();
+}
+
 void TalkgroupEntryPanel::show_line()
 {
     for (const int column : {id_column, tag_column, record_column, beep_column})
@@ -69,6 +74,7 @@ void TalkgroupEntryPanel::show_cell(int column)
     case tag_column: return tag_box_->setText(sheet_.text(tag_column));
     case record_column: return record_box_->setChecked(sheet_.flag(record_column));
     case beep_column: return beep_box_->setChecked(sheet_.flag(beep_column));
+    default: return;
     }
 }
 

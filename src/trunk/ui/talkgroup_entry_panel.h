@@ -14,6 +14,9 @@ class TalkgroupEntryPanel final : public QWidget {
 public:
     explicit TalkgroupEntryPanel(TalkgroupSheet& sheet);
 
+    /// Whether a box holds typed text that Enter has not taken yet.
+    bool typing() const;
+
 private:
     void show_line();
     void show_cell(int column);

@@ -7,26 +7,12 @@
 #include <QKeyEvent>
 
 namespace qav {
-namespace {
 
-bool take_key(TalkgroupSheet& sheet, const QKeyEvent& key)
+using enum TalkgroupSheet::Column;
+
+TalkgroupView::TalkgroupView(TalkgroupSheet& sheet, const Settings& settings)
+    : GridView(sheet.grid()), sheet_(sheet)
 {
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-        sheet.enter();
-    else if (key.key() == Qt::Key_Backspace)
-        sheet.backspace();
-    else if (const auto c = typed_character(key))
-        sheet.type_character(*c);
-    else
-        return false;
-    return true;
-}
-
-} // namespace
-
-TalkgroupView::TalkgroupView(TalkgroupSheet& sheet, const Settings& settings) : GridView(sheet.grid())
-{
-    using enum TalkgroupSheet::Column;
     setObjectName("talkgroup_grid");
     setAccessibleName("Talkgroups");
 
@@ -38,16 +24,35 @@ TalkgroupView::TalkgroupView(TalkgroupSheet& sheet, const Settings& settings) : 
     for (const int column : {record_column, beep_column, list_column})
         set_column_width(column, 0);
 
-    on_key = std::bind_front(take_key, std::ref(sheet));
+    on_key = std::bind_front(&TalkgroupView::take_key, this);
+    connect(this, &GridView::double_clicked, this, [this] { sheet_.toggle_flag(); });
+}
+
+bool TalkgroupView::take_key(const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && sheet_.current_column() == list_column)
+        emit list_names_requested();
+    else if (enter)
+        sheet_.enter();
+    else if (key.key() == Qt::Key_Backspace)
+        sheet_.backspace();
+    else if (const auto c = typed_character(key))
+        sheet_.type_character(*c);
+    else
+        return false;
+    return true;
 }
 
 void TalkgroupView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Beside the columns a click leaves the selection alone, so there it acts on a hidden current cell.
-    if (event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid())
-        emit double_clicked();
-    else
+    // Beside the columns a click leaves the selection alone, so there it can reach a hidden flag.
+    if (event->button() != Qt::LeftButton || indexAt(event->position().toPoint()).isValid())
         GridView::mouseDoubleClickEvent(event);
+    else if (sheet_.on_flag())
+        sheet_.toggle_flag();
+    else
+        emit list_names_requested();
 }
 
 } // namespace qav

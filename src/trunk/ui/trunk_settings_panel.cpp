@@ -47,6 +47,13 @@ QLayout* with_all_button(QComboBox* list, const QString& name, std::function<voi
     return row;
 }
 
+QCheckBox* add_status_bit(QFormLayout& frame, const QString& prefix)
+{
+    auto* box = named<QCheckBox>(prefix + "status_bit_box", "Status Bit ON");
+    frame.addRow(box);
+    return box;
+}
+
 } // namespace
 
 TrunkSettingsPanel::TrunkSettingsPanel(Programming& programming) : programming_(programming)
@@ -68,20 +75,19 @@ QFormLayout* TrunkSettingsPanel::add_frame(const QString& name, const QString& t
     return rows;
 }
 
-TrunkSettingsPanel::Signalling TrunkSettingsPanel::add_signalling(QFormLayout& frame, const QString& prefix)
+QComboBox* TrunkSettingsPanel::add_end_code(QFormLayout& frame, const QString& prefix)
 {
-    const Signalling controls{list_of(prefix + "end_code_list", "End Code", {"Ignore", "Detect"}),
-                              named<QCheckBox>(prefix + "status_bit_box", "Status Bit ON")};
-    frame.addRow("End Code:", with_all_button(controls.end_code_list, prefix + "all_end_codes_button",
+    QComboBox* list = list_of(prefix + "end_code_list", "End Code", {"Ignore", "Detect"});
+    frame.addRow("End Code:", with_all_button(list, prefix + "all_end_codes_button",
                                               std::bind_front(set_all_end_codes, std::ref(programming_))));
-    frame.addRow(controls.status_bit_box);
-    return controls;
+    return list;
 }
 
 void TrunkSettingsPanel::add_motorola_frame()
 {
     motorola_rows_ = add_frame("motorola_frame", "Settings (T1 T2-800 T2-900):");
-    motorola_ = add_signalling(*motorola_rows_, "");
+    motorola_.end_code_list = add_end_code(*motorola_rows_, "");
+    motorola_.status_bit_box = add_status_bit(*motorola_rows_, "");
     control_only_box_ = named<QCheckBox>("control_only_box", "Control Channel Only");
     motorola_rows_->addRow(control_only_box_);
     plan_list_ = list_of("plan_list", "Control Channel", {"Off", "Plan 1", "Plan 2", "Plan 3", "Plan 4"});
@@ -128,14 +134,15 @@ void TrunkSettingsPanel::add_fleet_map()
         TrunkConfigRow codes = fleet_map();
         set_fleetmap_preset(codes, preset);
         show_fleet_map(codes);
-        show_custom_controls();
+        show_custom_controls(preset <= custom_fleet_map);
     });
 }
 
 void TrunkSettingsPanel::add_vhf_uhf_frame()
 {
     QFormLayout* frame = add_frame("vhf_uhf_frame", "Settings (T2 VHF T2-UHF)::");
-    vhf_uhf_ = add_signalling(*frame, "band_");
+    vhf_uhf_.status_bit_box = add_status_bit(*frame, "band_");
+    vhf_uhf_.end_code_list = add_end_code(*frame, "band_");
 
     constexpr struct {
         const char* name;
@@ -180,7 +187,7 @@ void TrunkSettingsPanel::show_type(TrunkType type)
 
     motorola_rows_->setRowVisible(preset_list_, type == motorola_type1);
     motorola_rows_->setRowVisible(blocks_row_, type == motorola_type1);
-    show_custom_controls();
+    show_custom_controls(true);
     // The rebanded types take these two as they find them.
     if (type == motorola_800 || type == motorola_type1 || type == motorola_900) {
         motorola_rows_->setRowVisible(control_only_box_, type == motorola_900);
@@ -198,7 +205,7 @@ void TrunkSettingsPanel::show_form(const TrunkForm& form)
     plan_list_->setCurrentIndex(form.control_plan);
     preset_list_->setCurrentIndex(form.preset);
     show_fleet_map(form.fleet_map);
-    show_custom_controls();
+    show_custom_controls(form.preset <= custom_fleet_map);
     for (int row = 0; row < base_boxes_.size(); ++row)
         for (int column = 0; QLineEdit * box : base_boxes_[row])
             box->setText(form.base_configs[row][column++]);
@@ -240,10 +247,10 @@ void TrunkSettingsPanel::show_fleet_map(const TrunkConfigRow& codes)
         block_boxes_[block]->setText(codes[block]);
 }
 
-void TrunkSettingsPanel::show_custom_controls()
+void TrunkSettingsPanel::show_custom_controls(bool shown)
 {
     for (QWidget* control : custom_controls_)
-        control->setVisible(preset_list_->currentIndex() <= custom_fleet_map);
+        control->setVisible(shown);
 }
 
 } // namespace qav

@@ -30,7 +30,7 @@ private:
     };
 
     QFormLayout* add_frame(const QString& name, const QString& title);
-    Signalling add_signalling(QFormLayout& frame, const QString& prefix);
+    QComboBox* add_end_code(QFormLayout& frame, const QString& prefix);
     void add_motorola_frame();
     void add_fleet_map();
     void add_vhf_uhf_frame();
@@ -38,7 +38,7 @@ private:
 
     TrunkConfigRow fleet_map() const;
     void show_fleet_map(const TrunkConfigRow& codes);
-    void show_custom_controls();
+    void show_custom_controls(bool shown);
 
     Programming& programming_;
     TrunkGroup group_ = TrunkGroup::none;
