@@ -1,5 +1,8 @@
 #include "tools/memory_manager.h"
 
+#include <functional>
+#include <vector>
+
 namespace qav {
 namespace {
 
@@ -70,7 +73,7 @@ void rearrange_banks(Programming& programming, Rearrangement how, int from, int 
         return;
     if (data.frequencies)
         rearrange_bank_channels(programming, how, from, to);
-    if (data.frequencies && data.bank_tag)
+    if (data.bank_tag)
         rearrange(how, programming.bank_names[from], programming.bank_names[to],
                   Programming().bank_names[from]);
     if (data.trunk_ids) {

@@ -24,7 +24,7 @@ void rearrange_channels(Programming& programming, Rearrangement how, const Chann
 /// What a bank operation carries.
 struct BankData {
     bool frequencies = false;
-    bool bank_tag = false; ///< only along with the frequencies
+    bool bank_tag = false;
     bool trunk_ids = false;
     bool trunk_settings = false;
 };

@@ -93,8 +93,9 @@ TEST_F(MemoryManager, ABankOperationCarriesWhatIsTicked)
               "Bank: 2");
 
     choose(dialog, "to_list", "Dummy: Dummy");
-    for (const char* name : {"move_option", "bank_tag_box", "trunk_ids_box", "trunk_settings_box",
-                             "apply_button", "ok_button"}) // Ok must not move the emptied bank once more
+    // In two steps, and the second must not move the emptied channels once more.
+    for (const char* name :
+         {"move_option", "apply_button", "bank_tag_box", "trunk_ids_box", "trunk_settings_box", "ok_button"})
         click(dialog, name);
     EXPECT_EQ(letters(49, 2) + letters(549, 2), "..ab");
     EXPECT_EQ(programming.bank_names[dummy_bank], "Police");

@@ -100,11 +100,21 @@ QStringList BankManagerDialog::entries() const
 
 bool BankManagerDialog::carry_out(Rearrangement how, int from, int to)
 {
-    rearrange_banks(programming_, how, from, to,
-                    {.frequencies = frequencies_box_->isChecked(),
-                     .bank_tag = bank_tag_box_->isChecked(),
-                     .trunk_ids = trunk_ids_box_->isChecked(),
-                     .trunk_settings = trunk_settings_box_->isChecked()});
+    BankData data{.frequencies = frequencies_box_->isChecked(),
+                  .bank_tag = frequencies_box_->isChecked() && bank_tag_box_->isChecked(),
+                  .trunk_ids = trunk_ids_box_->isChecked(),
+                  .trunk_settings = trunk_settings_box_->isChecked()};
+
+    if (how != Rearrangement::move || moved_between_ != std::pair(from, to))
+        moved_ = {};
+    moved_between_ = {from, to};
+    // Who ticks one more box after a move must not have the emptied source moved over what has just arrived.
+    if (how == Rearrangement::move)
+        for (const auto part :
+             {&BankData::frequencies, &BankData::bank_tag, &BankData::trunk_ids, &BankData::trunk_settings})
+            data.*part = data.*part && !std::exchange(moved_.*part, true);
+
+    rearrange_banks(programming_, how, from, to, data);
     return true;
 }
 

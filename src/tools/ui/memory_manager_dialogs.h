@@ -47,6 +47,10 @@ private:
     QCheckBox* trunk_ids_box_;
     QCheckBox* trunk_settings_box_;
     QCheckBox* bank_tag_box_;
+
+    /// What the latest operations have moved, while all were moves between the same two banks.
+    std::pair<int, int> moved_between_;
+    BankData moved_;
 };
 
 } // namespace qav
