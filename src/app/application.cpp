@@ -7,6 +7,7 @@
 #include "tablewin/ui/window_place.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 namespace qav {
 
@@ -29,6 +30,8 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_table_tools(app_);
 
     app_.window.may_close = [this] { return shut_down(); };
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &app_.window,
+                     [this](QSessionManager& desktop) { log_out(desktop); });
     minute_timer_.callOnTimeout([this] { minute_passed(); });
 }
 
@@ -53,6 +56,13 @@ void Application::minute_passed()
 {
     if (!app_.editor_open && !app_.vc_running)
         backups_.minute_passed(QDateTime::currentDateTime());
+}
+
+void Application::log_out(QSessionManager& desktop)
+{
+    // An open dialog may be half-way through a change or a transfer.
+    if (desktop.allowsInteraction() && (QApplication::activeModalWidget() || !app_.window.close()))
+        desktop.cancel();
 }
 
 bool Application::shut_down()

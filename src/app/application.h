@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+class QSessionManager;
+
 namespace qav {
 
 /// The program from the main window's opening to its close: the start, the backups and the exit.
@@ -21,6 +23,8 @@ public:
     Workspace& workspace() { return app_; }
 
 private:
+    /// The desktop is about to end the program without closing its window.
+    void log_out(QSessionManager& desktop);
     bool shut_down();
     void write_settings();
 

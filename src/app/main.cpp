@@ -29,8 +29,8 @@ int main(int argc, char** argv)
         messages.tell(settings.error().text);
         return EXIT_FAILURE;
     }
-    Application application(platform, *settings);
     Splash().exec();
+    Application application(platform, *settings);
     application.start();
     return QApplication::exec();
 }

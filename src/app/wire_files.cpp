@@ -5,7 +5,10 @@ namespace qav {
 void wire_files(Workspace& app)
 {
     app.window.on(Command::new_file, [&app] {
-        if (app.files.new_file() && app.settings.cfg_cleartag == 1)
+        if (!app.files.new_file())
+            return;
+        app.window.sheet().grid().select({1, 1});
+        if (app.settings.cfg_cleartag == 1)
             app.window.set_tab_captions(MainWindow::TabCaptions::lettered);
     });
     app.window.on(Command::open, [&app] {

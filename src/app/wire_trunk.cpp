@@ -10,7 +10,8 @@ namespace {
 ManageBanks bank_manager(Workspace& app, Programming& programming, BankData ticked)
 {
     return [&app, &programming, ticked](QWidget* parent) {
-        BankManagerDialog(programming, app.settings, ticked, parent).exec();
+        app.window.sheet().rearrange(
+            [&] { BankManagerDialog(programming, app.settings, ticked, parent).exec(); });
     };
 }
 
@@ -38,13 +39,14 @@ void wire_memory_manager(Workspace& app)
 {
     app.window.on(Command::move_channels, [&app] {
         app.document.change_with_undo([&app](Programming& programming) {
-            ChannelManagerDialog(programming, app.platform.messages, app.window.cur_bank(), &app.window)
-                .exec();
+            ChannelManagerDialog manager(programming, app.platform.messages, app.window.cur_bank(),
+                                         &app.window);
+            app.window.sheet().rearrange([&] { manager.exec(); });
         });
     });
     app.window.on(Command::move_banks, [&app] {
         app.document.change_with_undo([&app](Programming& programming) {
-            BankManagerDialog(programming, app.settings, {.frequencies = true}, &app.window).exec();
+            bank_manager(app, programming, {.frequencies = true})(&app.window);
             app.window.set_tab_captions(MainWindow::TabCaptions::numbered_with_dummy);
         });
     });

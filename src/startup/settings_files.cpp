@@ -169,10 +169,10 @@ Status write_setup_ini(const ProgramFolder& folder, const Settings& settings)
     return write_lines(folder.file("setup.ini"), lines);
 }
 
-Status write_com_ini(const ProgramFolder& folder, const Settings& settings)
+Status write_com_ini(const ProgramFolder& folder, double port, const Settings& settings)
 {
     return write_lines(folder.file("com898.ini"),
-                       {"[com]", key_line("port", settings.com_port), key_line("baud", settings.com_baud),
+                       {"[com]", "port=" + number_text(port), key_line("baud", settings.com_baud),
                         key_line("usbc", settings.com_usbc)});
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::array baud_rates = {4800, 9600, 19200, 38400, 57600};
 Result<Settings> load_settings(const ProgramFolder& folder);
 
 Status write_setup_ini(const ProgramFolder& folder, const Settings& settings);
-Status write_com_ini(const ProgramFolder& folder, const Settings& settings);
+/// The port goes in as it was typed, fraction and all; the reader rounds it.
+Status write_com_ini(const ProgramFolder& folder, double port, const Settings& settings);
 void write_folders(const Settings& settings);
 
 /// Sets the pauses between commands to those for a USB adapter, or to those of a first start.

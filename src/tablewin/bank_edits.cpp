@@ -1,6 +1,7 @@
 #include "tablewin/bank_edits.h"
 
 #include "platform/numbers.h"
+#include "tables/tags.h"
 
 namespace qav {
 namespace {
@@ -73,7 +74,7 @@ void clear_locked_out(Bank& bank)
 void trim_tags(Bank& bank)
 {
     for (int number = 1; number <= file_chans_per_bank; ++number)
-        bank[number][Field::tag] = bank[number][Field::tag].left(tag_length).trimmed();
+        bank[number][Field::tag] = left_aligned_tag(bank[number][Field::tag]);
 }
 
 void center_tags(Bank& bank)

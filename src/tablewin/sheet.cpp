@@ -11,6 +11,14 @@ namespace {
 
 constexpr int comment_length = 40;
 
+bool same_used_channels(const Bank& a, const Bank& b)
+{
+    for (int row = 1; row <= chans_per_bank; ++row)
+        if ((a[row].in_use() || b[row].in_use()) && a[row] != b[row])
+            return false;
+    return true;
+}
+
 } // namespace
 
 Sheet::Sheet(Document& document, Programming& programming, const Settings& settings)
@@ -35,6 +43,7 @@ void Sheet::switch_bank(int bank)
         return;
     undo_snapshot();
     cur_bank_ = std::clamp(bank, 0, dummy_bank);
+    lines_ = {};
     show_bank();
     if (grid_.current() == Cell() && grid_.corner() == Cell())
         emit moved(); // the same cell, but another channel
@@ -52,7 +61,7 @@ void Sheet::grid_to_bank()
 
 void Sheet::store_line(int row)
 {
-    const Line& line = lines_[row];
+    Line& line = lines_[row];
     Channel& channel = programming_.channels[cur_bank_][row];
     const bool in_use = leading_number(stored_text(grid_.text({row, 1}), Field::frequency, settings_)) > 0;
 
@@ -61,33 +70,35 @@ void Sheet::store_line(int row)
         const QString& text = grid_.text({row, column});
         if (in_use && line.origin.in_use() && text == line.shown[column])
             channel[field] = line.origin[field];
-        else if (in_use || column_at(column).entry == Entry::typed)
-            channel[field] = stored_text(text, field, settings_);
+        else if (in_use || !text.isEmpty() || field == Field::frequency)
+            channel[field] = stored_text(text, field, settings_); // codes, since Easy Fill may put it to use
         else
-            channel[field] = storable(text);
+            channel[field].clear();
     }
     if (in_use)
         channel[Field::comment].truncate(comment_length);
+    line.unfinished = in_use ? std::nullopt : std::optional(channel);
     add_easy_tag(channel[Field::tag]);
 }
 
 void Sheet::show_bank()
 {
-    {
-        const QScopedValueRollback showing(showing_, true);
-        for (int row = 1; row <= chans_per_bank; ++row) {
-            Line& line = lines_[row];
-            line.origin = programming_.channels[cur_bank_][row];
-            line.edited = false;
-            grid_.set_text({row, 0}, QString::number(channel_number(cur_bank_, row)));
-            for (int column = 1; column <= data_cols; ++column) {
-                line.shown[column] = shown_text(line.origin, column_at(column).field, settings_);
-                grid_.set_text({row, column}, line.shown[column]);
-            }
-        }
-    }
+    for (int row = 1; row <= chans_per_bank; ++row)
+        if (lines_[row].unfinished != programming_.channels[cur_bank_][row])
+            show_line(row);
     collect_easy_tags(cur_bank_);
     emit shown();
+}
+
+void Sheet::show_line(int row)
+{
+    const QScopedValueRollback showing(showing_, true);
+    Line& line = lines_[row] = {.origin = programming_.channels[cur_bank_][row]};
+    grid_.set_text({row, 0}, QString::number(channel_number(cur_bank_, row)));
+    for (int column = 1; column <= data_cols; ++column) {
+        line.shown[column] = shown_text(line.origin, column_at(column).field, settings_);
+        grid_.set_text({row, column}, line.shown[column]);
+    }
 }
 
 void Sheet::undo_snapshot()
@@ -109,8 +120,26 @@ void Sheet::undo()
     emit undo_offered(false);
 }
 
+void Sheet::rearrange(const std::function<void()>& manager)
+{
+    const std::vector<Bank> before(programming_.channels.begin(), programming_.channels.end());
+    manager();
+
+    QList<int> changed;
+    for (int bank = 0; bank <= dummy_bank; ++bank)
+        if (!same_used_channels(before[bank], programming_.channels[bank]))
+            changed << bank;
+    if (changed.size() < 2)
+        return;
+    for (const int bank : changed)
+        undo_copy_[bank].reset();
+    if (changed.contains(cur_bank_))
+        emit undo_offered(false);
+}
+
 void Sheet::tables_replaced()
 {
+    lines_ = {};
     undo_copy_.fill(std::nullopt);
     easy_tags_ = {};
     for (int bank = 0; bank < numbanks; ++bank)

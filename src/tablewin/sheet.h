@@ -6,6 +6,8 @@
 #include "tablewin/columns.h"
 #include "tablewin/easy_tags.h"
 
+#include <optional>
+
 namespace qav {
 
 /// The bank on display: a grid of texts that is the working copy of its channels, and each bank's undo.
@@ -34,6 +36,9 @@ public:
 
     /// Puts back the bank's last snapshot, if it has one.
     void undo();
+    /// Runs a Memory Manager, from within a change. Undo restores a single bank, which would lose or double
+    /// the channels that went from one to another; so if several banks change, their snapshots are dropped.
+    void rearrange(const std::function<void()>& manager);
     /// The dummy bank is never saved, so its edits do not count.
     void mark_changed();
     /// Lets two channels trade places in the grid.
@@ -53,7 +58,7 @@ signals:
     /// Another cell, selection or bank.
     void moved();
     void bank_switched();
-    /// False after an Undo, true again with the next snapshot.
+    /// False after an Undo or a dropped snapshot, true again with the next snapshot.
     void undo_offered(bool offered);
 
 private:
@@ -62,10 +67,14 @@ private:
         Channel origin; ///< as it was when shown
         Table<QString, data_cols + 1> shown;
         bool edited = false; ///< since the last store
+        /// As it was stored, if it had no frequency then. Such a channel shows as an empty row, so a redraw
+        /// leaves the row alone while the table still holds this: a save must not wipe tags typed ahead.
+        std::optional<Channel> unfinished;
     };
 
     void note_edit(Cell cell);
     void store_line(int row);
+    void show_line(int row);
     void add_easy_tag(const QString& tag, int bank);
     void collect_easy_tags(int bank);
 

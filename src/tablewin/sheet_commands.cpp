@@ -69,9 +69,10 @@ void SheetCommands::clear_selected_lines()
 
 void SheetCommands::insert_empty_lines()
 {
+    sheet_.undo_snapshot();
     const int bank = sheet_.cur_bank();
     const auto dropped =
-        first_dropped(sheet_.document().read().channels[bank], grid_.current().row, grid_.corner().row);
+        first_dropped(sheet_.programming().channels[bank], grid_.current().row, grid_.corner().row);
     if (dropped) {
         const QString warning = QString("Channel %1 contains data.\nThis data will be lost.\nContinue?")
                                     .arg(channel_number(bank, *dropped));
@@ -110,6 +111,7 @@ void SheetCommands::sort_descending()
 
 void SheetCommands::sort(RangeEdit sort_range)
 {
+    sheet_.undo_snapshot();
     if (warn_edacs_sort(sheet_.programming(), sheet_.cur_bank(), messages_))
         return;
     if (grid_.one_row_selected())

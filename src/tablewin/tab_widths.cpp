@@ -32,10 +32,7 @@ std::optional<TabWidths> read_tab_widths(const ProgramFolder& folder)
 
 Status write_tab_widths(const ProgramFolder& folder, const TabWidths& widths)
 {
-    QStringList lines;
-    for (int column = 1; column <= data_cols; ++column)
-        lines << u' ' + QString::number(widths[column]);
-    return write_lines(folder.file(width_file), lines);
+    return write_numbers(folder.file(width_file), QList<int>(widths.begin() + 1, widths.end()));
 }
 
 } // namespace qav

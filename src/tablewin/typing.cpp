@@ -3,6 +3,8 @@
 #include "platform/text.h"
 #include "tablewin/conversion.h"
 
+#include <QScopedValueRollback>
+
 namespace qav {
 
 bool can_type(QChar character, Field field)
@@ -16,7 +18,10 @@ Typing::Typing(Sheet& sheet, const RunState& run_state)
     : sheet_(sheet), grid_(sheet.grid()), run_state_(run_state)
 {
     connect(&sheet, &Sheet::moved, this, &Typing::restart);
-    connect(&sheet, &Sheet::shown, this, &Typing::restart);
+    connect(&grid_, &CellGrid::text_changed, this, [this](Cell cell) {
+        if (cell == grid_.current()) // pasted over or redrawn, it is no longer what was being typed
+            restart();
+    });
 }
 
 void Typing::type(QChar character)
@@ -24,17 +29,17 @@ void Typing::type(QChar character)
     const Field field = sheet_.current_column().field;
     if (!can_type(character, field))
         return;
-    const QString before = std::exchange(typing_started_, true) ? grid_.current_text() : QString();
-    if (field == Field::frequency && before == "Empty")
-        write_rows(field, character);
-    else if (before.size() < (field == Field::tag ? typed_tag_length : typed_frequency_length))
+    const QString before = typing_started_ ? grid_.current_text() : QString();
+    if (before.size() < (field == Field::tag ? typed_tag_length : typed_frequency_length))
         write_rows(field, before + character);
+    typing_started_ = true;
 }
 
 void Typing::backspace()
 {
     if (grid_.current_text().isEmpty())
         return;
+    const QScopedValueRollback still_typing(typing_started_);
     const QString shorter = grid_.current_text().chopped(1);
     if (sheet_.current_column().field == Field::frequency)
         write_rows(Field::frequency, shorter);

@@ -93,6 +93,8 @@ TEST_F(Program, DoesNotOpenOnAScreenThatIsGone)
     EXPECT_TRUE(start().window.isMaximized());
     write("window.dat", "90000\n90000\n11250\n7500\n0\n");
     EXPECT_LT(start().window.x(), 1000);
+    write("window.dat", "0\n0\n99999999\n99999999\n0\n");
+    EXPECT_LT(start().window.width(), 10000);
 }
 
 TEST_F(Program, HoldsBackupsBackWhileAnEditorIsOpen)
@@ -108,6 +110,22 @@ TEST_F(Program, HoldsBackupsBackWhileAnEditorIsOpen)
     EXPECT_FALSE(QFile::exists(path("backup")));
     application->minute_passed();
     EXPECT_EQ(QDir(path("backup")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Program, LeavesNoCommandWithoutItsHandler)
+{
+    Workspace& app = start();
+    app.window.sheet().grid().select({1, column_of(Field::tag)}); // Fill Series is for tags only
+    for (const QAction* action : app.window.findChildren<QAction*>())
+        EXPECT_TRUE(action->isEnabled()) << action->text();
+}
+
+TEST_F(Program, StartsANewTableAtItsFirstCell)
+{
+    Workspace& app = start();
+    app.window.sheet().grid().select({7, 2}, {9, 4});
+    app.window.bars().run(Command::new_file);
+    EXPECT_EQ(app.window.sheet().grid().corner(), Cell({1, 1}));
 }
 
 TEST_F(Program, SaysSoWhenTheManualIsMissing)

@@ -1,4 +1,5 @@
 #include "platform/serial_ports.h"
+#include "startup/settings_files.h"
 #include "startup/ui/serial_setup_dialog.h"
 #include "startup/ui/software_setup_dialog.h"
 #include "support/pseudo_terminal.h"
@@ -19,8 +20,9 @@ using SerialSetup = SandboxTest;
 
 TEST_F(SerialSetup, WritesTheChosenLine)
 {
-    const std::pair<QString, int> typed_ports[] = {{"12", 12}, {"", 1}, {"abc", 1}, {"25", 19}, {"9.5", 10}};
-    for (const auto& [typed, port] : typed_ports) {
+    const std::tuple<QString, QString, int> typed_ports[] = {
+        {"12", "12", 12}, {"", "1", 1}, {"abc", "1", 1}, {"25", "19", 19}, {"9.5", "9.5", 10}};
+    for (const auto& [typed, written, port] : typed_ports) {
         SerialSetupDialog dialog(settings, run_state, platform);
         show(dialog);
         click(dialog, "other_option");
@@ -30,7 +32,8 @@ TEST_F(SerialSetup, WritesTheChosenLine)
         click(dialog, "ok_button");
         EXPECT_EQ(settings.com_port, port);
         EXPECT_EQ(contents("com898.ini"),
-                  QString("[com]\r\nport=%1\r\nbaud=9600\r\nusbc=0\r\n").arg(port).toLatin1());
+                  QString("[com]\r\nport=%1\r\nbaud=9600\r\nusbc=0\r\n").arg(written).toLatin1());
+        EXPECT_EQ(load_settings(platform.folder)->com_port, port);
     }
 }
 

@@ -101,10 +101,12 @@ TEST_F(Commands, SortingLeavesTheChannelsBeyondTheGridAlone)
     EXPECT_TRUE(programming.channels[0][51].in_use());
 }
 
-TEST_F(Commands, ClearingABankKeepsOtherEditsUnsaved)
+TEST_F(Commands, ClearingABankKeepsTheSearchRangesAndOtherEditsUnsaved)
 {
+    programming.search_ranges[0].tag = "Air";
     messages.answers = {Answer::yes, Answer::yes};
     commands.clear_current_bank();
+    EXPECT_EQ(programming.search_ranges[0].tag, "Air");
     EXPECT_FALSE(bank_used(document.read(), 0));
     sheet.switch_bank(dummy_bank);
     commands.clear_current_bank();

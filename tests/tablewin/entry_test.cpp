@@ -106,6 +106,22 @@ TEST_F(CellEntry, TypingStartsAfreshInEachCellAndStopsAtItsLength)
     EXPECT_EQ(grid.current().row, 50);
 }
 
+TEST_F(CellEntry, TypingGoesOnAfterASaveButNotAfterAPaste)
+{
+    type("146");
+    commands.paste_lines("0155.0000");
+    type("15x6");
+    typing.backspace();
+    type("7");
+    EXPECT_EQ(grid.current_text(), "157");
+
+    grid.select(cell(1, Field::tag));
+    type("Fi");
+    commands.check_data();
+    type("re");
+    EXPECT_EQ(grid.current_text(), "Fire");
+}
+
 TEST_F(CellEntry, TheEditBarHasItsOwnRasterAndIgnoresAnEmptyBox)
 {
     settings.cfg_zero = 1;

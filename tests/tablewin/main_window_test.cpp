@@ -135,9 +135,13 @@ TEST_F(MainWindowTest, TabsViewMenuAndStatusBarAgreeOnTheBank)
     EXPECT_THAT(panel("help"), HasText("Enter frequency."));
     EXPECT_EQ(panel("bank") + u'/' + panel("current") + u'/' + panel("corner"), "Bank 3/101/102");
 
-    window.set_tab_captions(MainWindow::TabCaptions::lettered_with_dummy);
-    window.set_tab_captions(MainWindow::TabCaptions::numbered);
-    EXPECT_EQ(tabs.tabText(9) + u'/' + tabs.tabText(dummy_bank), "10: Bank: 10/D: Dummy");
+    using enum MainWindow::TabCaptions;
+    for (const auto& [captions, last_two] :
+         {std::pair(lettered_with_dummy, "J: Bank: 10/D: Dummy"), std::pair(lettered, "J: Bank: 10/D: Dummy"),
+          std::pair(numbered_with_dummy, "10: Bank: 10/Dummy")}) {
+        window.set_tab_captions(captions);
+        EXPECT_EQ(tabs.tabText(9) + u'/' + tabs.tabText(dummy_bank), last_two);
+    }
 }
 
 TEST_F(MainWindowTest, ColumnWidthsComeBackWithinBounds)

@@ -85,6 +85,20 @@ TEST_F(SheetTest, AStoreBetweenTwoEditsOfANewChannelMakesNoDifference)
     EXPECT_EQ(stored(1, Field::lockout), "");
 }
 
+TEST_F(SheetTest, ARowThatAwaitsItsFrequencyOutlastsARedrawAndHoldsCodes)
+{
+    paste("\tFire\t\t\t\t\t100.0\n\tEMS");
+    document.change([](Programming& tables) { tables.bank_names[0] = "Town"; });
+    EXPECT_EQ(column(Field::tag, 2), "Fire,EMS");
+
+    document.change([](Programming& tables) { tables.channel(1)[Field::frequency] = "0146.5200"; });
+    EXPECT_EQ(column(Field::tone, 1), "100.0"); // not the DCS code of that number
+
+    sheet.switch_bank(1);
+    sheet.switch_bank(0);
+    EXPECT_EQ(column(Field::tag, 2), "Fire,");
+}
+
 TEST_F(SheetTest, SwitchingBanksStoresTheOneThatIsLeft)
 {
     sheet.switch_bank(dummy_bank);

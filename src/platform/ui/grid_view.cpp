@@ -29,6 +29,8 @@ public:
         painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
                           int(cell.displayAlignment) | Qt::TextSingleLine, text);
+        if (selected && cell.state.testFlag(QStyle::State_HasFocus)) // typing and the fills start from here
+            painter->drawRect(cell.rect.adjusted(1, 1, -2, -2));
         painter->restore();
     }
 };

@@ -113,7 +113,8 @@ QWidget* SerialSetupDialog::make_line_frame()
     other_port_box_->setToolTip("enter comport number 9 - 19");
     other_port_box_->setMaximumWidth(fontMetrics().horizontalAdvance("0000000"));
     const auto show_other_device = [this] {
-        port_options_->button(other_option)->setToolTip(platform_.ports.device(other_port()));
+        port_options_->button(other_option)
+            ->setToolTip(platform_.ports.device(int(round_half_even(other_port()))));
     };
     connect(other_port_box_, &QLineEdit::textChanged, this, show_other_device);
     show_other_device();
@@ -138,9 +139,9 @@ void SerialSetupDialog::show_line()
     baud_list_->setCurrentText(QString::number(settings_.com_baud));
 }
 
-int SerialSetupDialog::other_port() const
+double SerialSetupDialog::other_port() const
 {
-    return std::clamp(leading_int(other_port_box_->text()), Ports::first, Ports::last);
+    return std::clamp<double>(leading_number(other_port_box_->text()), Ports::first, Ports::last);
 }
 
 void SerialSetupDialog::search()
@@ -159,6 +160,7 @@ void SerialSetupDialog::search()
     set_searching(false);
     if (!isVisible())
         return;
+    blocked_while_searching_.last()->setFocus(); // Ok; disabling the controls took the keyboard away
 
     if (detection.found) {
         settings_.com_port = detection.found->port;
@@ -175,12 +177,13 @@ void SerialSetupDialog::search()
 void SerialSetupDialog::store()
 {
     const int option = port_options_->checkedId();
-    settings_.com_port = option == other_option ? other_port() : option;
+    const double port = option == other_option ? other_port() : option;
+    settings_.com_port = int(round_half_even(port));
     settings_.com_baud = baud_list_->currentData().toInt();
     settings_.com_usbc = usb_box_->isChecked();
     if (usb_box_->isChecked())
         reset_delays(settings_, true);
-    platform_.messages.check_written(write_com_ini(platform_.folder, settings_));
+    platform_.messages.check_written(write_com_ini(platform_.folder, port, settings_));
     accept();
 }
 

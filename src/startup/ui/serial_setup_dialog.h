@@ -21,7 +21,7 @@ public:
 private:
     QWidget* make_line_frame();
     void show_line();
-    int other_port() const;
+    double other_port() const;
     void search();
     void store();
 

@@ -28,10 +28,10 @@ BankTabs::BankTabs(Sheet& sheet, QMenu& view_menu) : sheet_(sheet)
 
 void BankTabs::set_captions(Captions captions)
 {
-    numbered_ = captions == Captions::numbered || captions == Captions::numbered_with_dummy;
+    numbered_ = captions == Captions::numbered_with_dummy;
     if (captions == Captions::lettered_with_dummy)
         dummy_prefix_ = "D: ";
-    else if (captions == Captions::numbered_with_dummy)
+    else if (numbered_)
         dummy_prefix_.clear();
     follow_sheet();
 }

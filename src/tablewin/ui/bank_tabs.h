@@ -16,8 +16,7 @@ public:
     enum class Captions {
         lettered,            ///< "A: name"; the dummy bank's tab is left as it is
         lettered_with_dummy, ///< and "D: name" for the dummy bank
-        numbered,            ///< "1: name"; the dummy bank's tab is left as it is
-        numbered_with_dummy, ///< and the name alone for the dummy bank
+        numbered_with_dummy, ///< "1: name", and the name alone for the dummy bank
     };
 
     BankTabs(Sheet& sheet, QMenu& view_menu);

@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "tablewin/tab_widths.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -19,6 +20,18 @@ bool is_modifier(int key)
            key == Qt::Key_Meta;
 }
 
+/// Both colours are set, so that they stay legible on a dark desktop.
+void colour_headers(const QTableView& view)
+{
+    QPalette cyan;
+    cyan.setColor(QPalette::Button, Qt::cyan);
+    cyan.setColor(QPalette::ButtonText, Qt::black);
+    view.horizontalHeader()->setPalette(cyan);
+    view.verticalHeader()->setPalette(cyan);
+    if (auto* corner = view.findChild<QAbstractButton*>())
+        corner->setPalette(cyan);
+}
+
 } // namespace
 
 ChannelGrid::ChannelGrid(Sheet& sheet, Typing& typing, CellValues& values, SheetCommands& commands)
@@ -27,6 +40,7 @@ ChannelGrid::ChannelGrid(Sheet& sheet, Typing& typing, CellValues& values, Sheet
     setObjectName("memtabel");
     setAccessibleName("Channels");
     setAlternatingRowColors(true);
+    colour_headers(*this);
     horizontalHeader()->setMinimumHeight(from_twips(header_twips));
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setFixedWidth(fontMetrics().horizontalAdvance(" Channel "));

@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 namespace qav {
 namespace {
@@ -28,7 +29,7 @@ void read_window_dat(const ProgramFolder& folder, QWidget& window)
     };
     const QRect place{pixels(100), pixels(100), pixels(1000), pixels(1000)};
     if (is_on_a_screen(place))
-        window.setGeometry(place);
+        window.setGeometry({place.topLeft(), place.size().boundedTo(window.screen()->virtualSize())});
     if (next() == maximised)
         window.setWindowState(Qt::WindowMaximized);
 }
