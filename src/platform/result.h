@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -27,19 +28,21 @@ struct Error {
 template <class T, class E = Error>
 class [[nodiscard]] Result {
 public:
-    Result() = default;
-    Result(T value) : state_(std::move(value)) {}
-    Result(E error) : state_(std::move(error)) {}
+    Result() : value_(std::in_place) {}
+    Result(T value) : value_(std::move(value)) {}
+    Result(E error) : error_(std::move(error)) {}
 
-    explicit operator bool() const { return state_.index() == 0; }
-    T& operator*() { return std::get<0>(state_); }
-    const T& operator*() const { return std::get<0>(state_); }
+    explicit operator bool() const { return value_.has_value(); }
+    T& operator*() { return value_.value(); }
+    const T& operator*() const { return value_.value(); }
     T* operator->() { return &**this; }
     const T* operator->() const { return &**this; }
-    const E& error() const { return std::get<1>(state_); }
+    /// Means something only if there is no value.
+    const E& error() const { return error_; }
 
 private:
-    std::variant<T, E> state_;
+    std::optional<T> value_;
+    E error_{};
 };
 
 /// The result of an action without a value; `return {};` is success.
