@@ -1,6 +1,7 @@
 #include "link/channel_upload.h"
 
 #include "link/channel_commands.h"
+#include "link/channel_replies.h"
 #include "link/protocol.h"
 #include "link/trace.h"
 #include "link/watchdog.h"
@@ -73,10 +74,23 @@ private:
         trace_channel(number, program);
         transfer_.display.show_status(program);
         transfer_.show_channel(number, QString::number(number));
-        if (digits == no_frequency)
-            return ask(program, XferState::last_setting);
-        const Attempt programmed = ask(program, XferState::program);
-        return programmed ? send_settings(channel, program, digits) : programmed;
+        const bool empty = digits == no_frequency;
+        const Attempt programmed =
+            note(exchange_program(number, program, empty ? XferState::last_setting : XferState::program));
+        return programmed && !empty ? send_settings(channel, program, digits) : programmed;
+    }
+
+    /// On a slow line the long reply to a bank's "MA" outlasts the pause, and must not pass for this one.
+    Reply exchange_program(int number, const QString& program, XferState state)
+    {
+        const QString early = scanner_.take_input();
+        const Reply reply = exchange(transfer_, program, state);
+        if (!reply || channel_in_bank(number) != 1)
+            return reply;
+        const QString heard = early + *reply;
+        const qsizetype report = heard.indexOf(channel_marker(number));
+        const bool report_came_last = report >= 0 && heard.indexOf(u'\r', report) == heard.size() - 1;
+        return report_came_last ? scanner_.await_reply() : reply;
     }
 
     void enter_bank(int bank)
@@ -135,9 +149,10 @@ private:
         return ask(press_key(Key::frequency_channel), state);
     }
 
-    Attempt ask(const QString& command, XferState state)
+    Attempt ask(const QString& command, XferState state) { return note(exchange(transfer_, command, state)); }
+
+    Attempt note(const Reply& reply)
     {
-        const Reply reply = exchange(transfer_, command, state);
         if (!reply)
             return reply.error();
         refused_ |= is_refusal(*reply);

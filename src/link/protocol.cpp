@@ -66,9 +66,15 @@ QString ask_priority(int bank)
 
 std::optional<int> priority_in(const QString& reply, int bank)
 {
-    if (!reply.startsWith(ask_priority(bank)))
+    const bool half_arrived = reply.size() < 7 && !reply.contains(u'\r');
+    if (!reply.startsWith(ask_priority(bank)) || half_arrived)
         return std::nullopt;
     return leading_int(reply.mid(4, 3));
+}
+
+bool is_plain_ascii(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
 bool is_refusal(const QString& reply)

@@ -2,6 +2,8 @@
 
 #include "link/protocol.h"
 
+#include <utility>
+
 namespace qav {
 
 Transfer::Transfer(Platform& platform, Programming& programming, Settings& settings, RunState& run_state,
@@ -44,8 +46,22 @@ void Transfer::note_channels(const QString& problem, const std::vector<int>& num
 
 void Transfer::stop()
 {
+    if (stop_held_back_) {
+        stop_pressed_ = true;
+        return;
+    }
     scanner.stop();
     scanner.reopen();
+}
+
+void Transfer::without_stopping(const std::function<void()>& step)
+{
+    stop_held_back_ = true;
+    step();
+    stop_held_back_ = false;
+    // If the dialog has been closed as well, the port is to stay closed.
+    if (std::exchange(stop_pressed_, false) && !scanner.stopped())
+        stop();
 }
 
 bool Transfer::give_up(NoReply reason)

@@ -53,6 +53,9 @@ struct Transfer {
     void stop();
     /// The same, saying why unless the user has stopped it. Always false, for a step to return.
     bool give_up(NoReply reason);
+    /// Holds `stop` back until `step` is done, for a short step that would leave the scanner half set up or
+    /// inside its menu.
+    void without_stopping(const std::function<void()>& step);
 
     Messages& messages;
     const ProgramFolder& folder;
@@ -73,6 +76,10 @@ struct Transfer {
     int cur_bank = 0;
     /// Called before a read replaces the first thing in the tables.
     std::function<void()> on_read_started = [] {};
+
+private:
+    bool stop_held_back_ = false;
+    bool stop_pressed_ = false; ///< while it was held back
 };
 
 } // namespace qav

@@ -4,9 +4,12 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <memory>
 
 namespace qav {
+
+inline constexpr std::array baud_rates = {4800, 9600, 19200, 38400, 57600};
 
 /// A serial line with 8 data bits, no parity and 1 stop bit. No call waits: see `Clock` for that.
 class Port {
@@ -36,7 +39,7 @@ public:
     virtual ~Ports() = default;
 
     virtual QString device(int number) const = 0;
-    /// The port, not yet open.
+    /// The port, not yet open. A speed that is not one of `baud_rates` gives 9600.
     virtual std::unique_ptr<Port> port(int number, int baud) = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <termios.h>
 #endif
@@ -14,7 +16,7 @@ class SerialPort final : public Port {
 public:
     SerialPort(const QString& device, int baud) : device_(device)
     {
-        serial_.setBaudRate(baud);
+        serial_.setBaudRate(std::ranges::count(baud_rates, baud) > 0 ? baud : QSerialPort::Baud9600);
         QObject::connect(&serial_, &QSerialPort::errorOccurred, &serial_, [this](auto error) {
             const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
                               error == QSerialPort::WriteError;

@@ -4,12 +4,8 @@
 #include "platform/result.h"
 #include "startup/settings.h"
 
-#include <array>
-
 // setup.ini, com898.ini and the folders in the registry. A missing file or key leaves the default.
 namespace qav {
-
-inline constexpr std::array baud_rates = {4800, 9600, 19200, 38400, 57600};
 
 /// All three, with their clamps. The error is the message for a port that cannot exist.
 Result<Settings> load_settings(const ProgramFolder& folder);

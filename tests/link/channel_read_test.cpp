@@ -77,6 +77,16 @@ TEST_F(ChannelRead, ComesOutRightOverABadLine)
     EXPECT_EQ(messages.texts(), QStringList());
 }
 
+TEST_F(ChannelRead, TakesNoPriorityChannelFromHalfAReply)
+{
+    programming.prio_channels[2] = 7;
+    scanner.latency = 95ms;
+    scanner.fail("PC C", Fault::split);
+    ASSERT_TRUE(read(channels(1, 1)));
+    EXPECT_EQ(programming.prio_channels[1], 51);
+    EXPECT_EQ(programming.prio_channels[2], 7);
+}
+
 TEST_F(ChannelRead, GivesUpAfterTenSilentTriesAndCanStartAgain)
 {
     scanner.fail("MA002", Fault::silence, 10);

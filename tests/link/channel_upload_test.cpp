@@ -129,6 +129,19 @@ TEST_F(ChannelUpload, RepeatsAChannelAfterSilenceAndNamesTheRefusedOnes)
     EXPECT_EQ(messages.texts(), QStringList("The scanner refused data of these channels: 2, 4"));
 }
 
+TEST_F(ChannelUpload, DoesNotTakeALateReplyToTheBankSelectionForTheChannels)
+{
+    scanner.fail("PM051", Fault::refusal);
+    scanner.fail("MA", Fault::split);
+    settings.cfg_delay1 = 25;
+    for (const auto latency : {45ms, 70ms}) { // its first half is in time, or none of it
+        open(Direction::send);
+        scanner.latency = latency;
+        ASSERT_TRUE(link->send(channels(51, 52)));
+        EXPECT_EQ(messages.texts(), QStringList("The scanner refused data of these channels: 51"));
+    }
+}
+
 TEST_F(ChannelUpload, DeleteBankClearsTheScannerAndNamesWhatItDidNotConfirm)
 {
     scanner.memory = sample_memory();

@@ -88,7 +88,7 @@ TEST_F(LinkTest, SaysWhyThePortDoesNotOpenAndWorksOnceItDoes)
     EXPECT_TRUE(run_state.scanner_found);
 }
 
-TEST_F(LinkTest, StopEndsEveryKindOfStepAtOnceAndTheNextTransferRuns)
+TEST_F(LinkTest, StopEndsAReadOrAChannelAtOnceAndTheNextTransferRuns)
 {
     const Programming table = full_table();
     const Selection bank_a = single_bank(0, everything);
@@ -99,13 +99,11 @@ TEST_F(LinkTest, StopEndsEveryKindOfStepAtOnceAndTheNextTransferRuns)
         return false;
     };
     const std::pair<std::function<bool()>, QStringList> cases[] = {
-        {sending,
-         {"SI", "KEY07", "MA001", "LOF", "KEY03", "TBNA", "FB A 2 02", "TDF", "BAF I A A1", "KEY11"}},
-        {sending, {"TA B A " + table.bank_names[0]}},
+        {sending, {"SI", "KEY07", "MA001", "LOF", "KEY03", "TA B A " + table.bank_names[0]}},
         {reading, {"PC A", "RM", "TG A C3", "TC A", "FB A 4", "PC F"}},
         {deleting, {"PM007 00000000"}},
     };
-    settings.cfg_9khz = settings.cfg_textra = 1;
+    settings.cfg_9khz = 1;
     scanner.memory.bank(u"A").trunk.type = "TYPE 1";
     open(Direction::send);
     for (const auto& [run, commands] : cases) {
@@ -118,6 +116,33 @@ TEST_F(LinkTest, StopEndsEveryKindOfStepAtOnceAndTheNextTransferRuns)
         }
     }
     EXPECT_EQ(messages.texts(), QStringList());
+}
+
+TEST_F(LinkTest, ASlowLineChangesNeitherTheCommandsNorTheResult)
+{
+    const auto round_trip = [&](Milliseconds latency) {
+        scanner.latency = latency;
+        scanner.memory = {};
+        scanner.received.clear();
+        programming = full_table();
+        EXPECT_TRUE(send(single_bank(1, everything)));
+        EXPECT_EQ(messages.texts(), QStringList());
+        programming = {};
+        EXPECT_TRUE(read(single_bank(1, everything)));
+        EXPECT_EQ(messages.texts(), QStringList());
+        return std::pair(scanner.received, programming);
+    };
+    settings.cfg_textra = 1;
+    const auto prompt = round_trip(0ms);
+    scanner.fail("", Fault::split);
+    EXPECT_TRUE(round_trip(50ms) == prompt);
+}
+
+TEST_F(LinkTest, StopDoesNotCutTheOpeningShort)
+{
+    stop_after("IDF");
+    open(Direction::send);
+    EXPECT_EQ(display.statuses.last(), "Trunk type read Ok");
 }
 
 TEST(ChannelRange, IsHeldToTheScannersChannels)

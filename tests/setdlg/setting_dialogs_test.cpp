@@ -118,6 +118,7 @@ TEST_F(SettingDialogs, TakeNoSecondCommandWhileTalkingAndStopWhenClosed)
     BankTagsDialog dialog(programming, access);
     open(dialog);
     clock.after(150ms, [&] { click(dialog, "send_button"); });
+    clock.after(160ms, [&] { click(dialog, "ok_button"); });
     clock.after(250ms, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     click(dialog, "send_button");
     EXPECT_EQ(sent(), QStringList({"TA B A Bank: 1", "TA B B Bank: 2", "TA B C Bank: 3"}));

@@ -25,8 +25,11 @@ ScannerLink::ScannerLink(Platform& platform, Programming& programming, Settings&
 void ScannerLink::open(Direction direction)
 {
     transfer_.scanner.resume();
-    start_conversation(transfer_);
-    read_trunk_types(transfer_, direction);
+    // Without the scanner's types a Send would set each bank's anew, and with it a stock base frequency.
+    transfer_.without_stopping([&] {
+        start_conversation(transfer_);
+        read_trunk_types(transfer_, direction);
+    });
 }
 
 bool ScannerLink::read(const Selection& selection)

@@ -25,7 +25,8 @@ public:
 
     void delete_bank(const Selection& selection);
 
-    /// Both may be called in the middle of any of the above, which then returns at once.
+    /// Both may be called in the middle of any of the above, which then returns at once. Only `stop` lets
+    /// the opening, and the trunk bank or the talkgroup being sent, come to its end first.
     void stop();
     void close();
 

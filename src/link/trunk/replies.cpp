@@ -108,9 +108,4 @@ std::optional<QString> parse_fleet_block(const QString& replies, int bank, int b
     return code && has_digits(*code, 2) ? code : std::nullopt;
 }
 
-bool is_plain_ascii(QStringView text)
-{
-    return std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; });
-}
-
 } // namespace qav

@@ -33,7 +33,4 @@ QString ask_fleet_block(int bank, int block);
 /// Two digits.
 std::optional<QString> parse_fleet_block(const QString& replies, int bank, int block);
 
-/// Whether a text holds only the characters 32..126, which are all that the trunk commands know.
-bool is_plain_ascii(QStringView text);
-
 } // namespace qav

@@ -158,7 +158,7 @@ bool send_trunk_settings(Transfer& transfer, Tally& tally)
         if (leading_number(transfer.programming.trunk_types[bank]) <= 0)
             continue;
         transfer.show_progress(bank + 1, numbanks);
-        BankSender(transfer, tally, bank).send();
+        transfer.without_stopping([&] { BankSender(transfer, tally, bank).send(); });
         if (transfer.scanner.stopped())
             return false;
     }

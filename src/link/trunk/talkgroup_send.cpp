@@ -63,17 +63,22 @@ public:
             const int bank = banks.first + done / talkgroups_per_bank;
             const int row = done % talkgroups_per_bank;
             transfer_.show_progress(done, last);
-            if (row == 0)
-                enter_bank(bank);
-            if (!is_empty_id(transfer_.programming.tg_table[bank][row].id))
-                write_talkgroup(bank, row);
-            else if (transfer_.settings.cfg_delid == 1)
-                delete_talkgroup(bank, row);
+            transfer_.without_stopping([&] { send_slot(bank, row); });
         }
         return !transfer_.scanner.stopped();
     }
 
 private:
+    void send_slot(int bank, int row)
+    {
+        if (row == 0)
+            enter_bank(bank);
+        if (!is_empty_id(transfer_.programming.tg_table[bank][row].id))
+            write_talkgroup(bank, row);
+        else if (transfer_.settings.cfg_delid == 1)
+            delete_talkgroup(bank, row);
+    }
+
     void enter_bank(int bank)
     {
         if (announce_type_change(transfer_, bank)) {

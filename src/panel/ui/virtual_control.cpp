@@ -77,6 +77,8 @@ void VirtualControl::activated()
 
 void VirtualControl::keyPressEvent(QKeyEvent* event)
 {
+    if (event->isAutoRepeat()) // the repeats would pile up, and keep the polls out
+        return;
     if (is_digits(event->text()))
         panel_.press(digit_key(leading_int(event->text().left(1))));
     else if (event->key() == Qt::Key_Period)

@@ -41,9 +41,9 @@ void ScannerDialog::lay_out(QLayout* contents, const Exchange& read, const Excha
     buttons->addStretch();
     buttons->addWidget(button("cancel_button", store ? "Cancel" : "Close", [this] { reject(); }));
     if (store) {
-        auto* ok_button = button("ok_button", "Ok", [this] { accept(); });
-        buttons->addWidget(ok_button);
-        ok_button->setDefault(true);
+        ok_button_ = button("ok_button", "Ok", [this] { accept(); });
+        buttons->addWidget(ok_button_);
+        ok_button_->setDefault(true);
         connect(this, &QDialog::accepted, this, std::move(store));
     }
 }
@@ -56,7 +56,12 @@ QPushButton* ScannerDialog::scanner_button(const QString& name, const QString& c
 
 void ScannerDialog::talk(const Exchange& exchange, const QString& outcome)
 {
+    // Ok straight after Send would cut the sending short and look like success.
+    if (ok_button_)
+        ok_button_->setEnabled(false);
     const Status status = while_busy(exchange);
+    if (ok_button_)
+        ok_button_->setEnabled(true);
     status_label_->setText(status ? outcome : QString());
     if (!status && !link_.stopped())
         messages_.tell(status.error().text, "Error", Icon::warning);

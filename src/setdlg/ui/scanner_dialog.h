@@ -46,6 +46,7 @@ private:
     SettingsLink link_;
     Messages& messages_;
     QLabel* status_label_;
+    QPushButton* ok_button_ = nullptr;
     QList<QPushButton*> scanner_buttons_;
 };
 

@@ -144,6 +144,32 @@ TEST_F(TrunkSend, CountsFailuresButNotHarmlessRefusalsOrSlowReplies)
     }
 }
 
+TEST_F(TrunkSend, StopLetsTheBankOrTheTalkgroupBeFinishedButClosingDoesNot)
+{
+    settings.cfg_synctagst = settings.cfg_textra = 1;
+    programming.trunk_types[3] = programming.trunk_types[9] = "10";
+    programming.tg_table[0][1].id = programming.tg_table[0][2].id = "16";
+    const std::pair<QString, QString> cases[] = {
+        {"TR D 2", "0000 +|TBND"},
+        {"MA451", "0000 +|TBNJ"},
+        {"KEY11", "KEY04|100|KEY02 3|100|KEY02 2|100|KEY09"},
+    };
+    for (const auto& [command, end] : cases) {
+        stop_after(command);
+        EXPECT_FALSE(send(all_banks(trunk_data)));
+        EXPECT_TRUE(wire().endsWith(end)) << wire();
+        EXPECT_EQ(messages.texts(), QStringList());
+    }
+    EXPECT_EQ(scanner.memory.bank(u"A").trunk.talkgroups[2].id, "");
+
+    open(Direction::send);
+    clock.after(650ms, [&] { link->stop(); });
+    clock.after(660ms, [&] { link->close(); });
+    EXPECT_FALSE(link->send(all_banks(trunk_data)));
+    EXPECT_EQ(wire(), "MA151");
+    EXPECT_FALSE(scanner.port_open);
+}
+
 /// Ten banks hold ten of the eleven types.
 struct TrunkRoundTrip : TrunkSend, testing::WithParamInterface<int> {
     TrunkRoundTrip()
