@@ -10,6 +10,7 @@ struct FileRequest {
     QString folder;
     QString filter; ///< pairs of name and pattern: "Bank Files|*.mem|All Files|*.*"
     QString name;   ///< the name to propose
+    QString title;  ///< "Open" or "Save As" if there is none
 };
 
 /// How rules have the user choose a file. Each call gives nothing if the user cancels.

@@ -1,11 +1,13 @@
 #include "directory/client/answers.h"
 
+#include "directory/client/display_text.h"
 #include "platform/numbers.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 #include <concepts>
+#include <utility>
 
 namespace qav {
 namespace {
@@ -14,12 +16,6 @@ double number_in(const QString& text)
 {
     const double number = text.toDouble();
     return std::isfinite(number) ? number : 0;
-}
-
-/// For the texts that can end up in a comma-separated file.
-QString without_commas(QString text)
-{
-    return text.replace(u',', u';');
 }
 
 /// The children of one element, by name.

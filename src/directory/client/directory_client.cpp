@@ -179,9 +179,4 @@ void DirectoryClient::abandon()
     caller_->abandon();
 }
 
-bool DirectoryClient::was_abandoned() const
-{
-    return caller_->was_abandoned();
-}
-
 } // namespace qav

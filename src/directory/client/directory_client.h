@@ -61,8 +61,6 @@ public:
     bool busy() const;
     /// Makes the waiting call fail at once and without a message.
     void abandon();
-    /// Whether that is how the last call ended.
-    bool was_abandoned() const;
 
 private:
     DirectoryData& data_;

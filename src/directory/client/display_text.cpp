@@ -15,4 +15,9 @@ QString CentrePad(const QString& text)
     return text.leftJustified((width + text.size()) / 2).rightJustified(width);
 }
 
+QString without_commas(QString text)
+{
+    return text.replace(u',', u';');
+}
+
 } // namespace qav

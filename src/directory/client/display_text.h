@@ -11,4 +11,7 @@ QString FormatFrequencyText(double mhz);
 /// Centres a text in 12 characters; an odd blank goes in front.
 QString CentrePad(const QString& text);
 
+/// With ";" for ",": for the texts that can end up in a comma-separated file.
+QString without_commas(QString text);
+
 } // namespace qav

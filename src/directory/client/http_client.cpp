@@ -22,6 +22,8 @@ QNetworkRequest request_for(const QUrl& url)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // SOAP 1.1 is bound to HTTP/1.1, and with one request at a time HTTP/2 has nothing to offer.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return request;
 }
 

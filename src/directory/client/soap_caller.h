@@ -33,7 +33,6 @@ public:
 
     bool busy() const { return busy_; }
     void abandon();
-    bool was_abandoned() const { return abandoned_; }
 
 private:
     bool load_description();

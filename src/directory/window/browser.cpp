@@ -79,15 +79,14 @@ void DirectoryBrowser::connect_to_service()
     if (!state_.logged_in)
         return messages_.tell(no_response, {}, Icon::critical);
 
-    if (!load_code_lists()) {
-        state_.logged_in = false;
-        return set_status(no_response);
-    }
+    load_code_lists();
+    if (stopped_)
+        return;
     open_country();
     state_.views_offered[BrowseType::nationwide] = true;
 }
 
-bool DirectoryBrowser::load_code_lists()
+void DirectoryBrowser::load_code_lists()
 {
     using Client = DirectoryClient;
     for (const auto call : {&Client::CallGetTrsFlavor, &Client::CallGetTrsType, &Client::CallGetTrsVoice,
@@ -95,8 +94,6 @@ bool DirectoryBrowser::load_code_lists()
         if (!stopped_)
             (client_.*call)(0);
     }
-    // Without the type and flavor names every system would be imported as Motorola Type 2.
-    return !stopped_ && !data_.dir_trs_types.empty() && !data_.dir_trs_flavors.empty();
 }
 
 void DirectoryBrowser::Reload_DBase()

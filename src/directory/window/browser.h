@@ -101,7 +101,7 @@ private:
     void end_with(bool answered, const QString& done);
 
     void connect_to_service();
-    bool load_code_lists();
+    void load_code_lists();
 
     // browser_location.cpp
     void open_country();
@@ -115,6 +115,7 @@ private:
     void clear_listing();
     void set_listing(Listing listing);
     void open_system();
+    bool has_type_names();
     bool load_trunk_system(int sid);
     bool fill_trs_sites();
     bool fill_state_conv();

@@ -86,9 +86,24 @@ void DirectoryBrowser::open_system()
         end_with(client_.CallGetAgencyInfo(*id) && fill_county_agency_conv(), "Done");
 }
 
+/// Asks again for the lists that did not come at the log-in: without them, any system would be imported as
+/// Motorola Type 2.
+bool DirectoryBrowser::has_type_names()
+{
+    const auto has = [this](const auto& names, auto call) {
+        if (names.empty() && !stopped_)
+            (client_.*call)(0);
+        return !names.empty();
+    };
+    return has(data_.dir_trs_types, &DirectoryClient::CallGetTrsType) &&
+           has(data_.dir_trs_flavors, &DirectoryClient::CallGetTrsFlavor);
+}
+
 bool DirectoryBrowser::load_trunk_system(int sid)
 {
     selected_sid = sid;
+    if (!has_type_names())
+        return false;
     // Sites without their system's type would be imported wrongly, so it is all three or nothing.
     using Client = DirectoryClient;
     for (const auto call :

@@ -134,6 +134,7 @@ bool DirectoryBrowser::look_up_zip(const QString& text)
     run([&] {
         if (!state_.logged_in || text.isEmpty())
             return;
+        on_changed(); // for the wait pointer
         const bool answered = client_.CallGetZipcodeInfo(leading_int(text));
         state_.zip = data_.dir_zip;
         if (!answered)

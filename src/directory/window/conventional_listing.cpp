@@ -20,12 +20,12 @@ ListedFrequency row_of(const DirConvFreq& frequency, const DirSubcat& subcategor
                        Owner owner)
 {
     const auto clean = owner == Owner::county ? as_one_field : without_separators;
-    const QString name = QString(subcategory.scName).replace(u',', u';');
-    const QString category_name = QString(category.cName).replace(u',', u';');
+    const QString name = without_commas(subcategory.scName);
+    const QString category_name = without_commas(category.cName);
     return {.frequency = number_text(frequency.out),
             .description = clean(frequency.descr),
             .alpha = clean(frequency.alpha),
-            .tone = without_trailing_blanks(without_leading_blanks(frequency.tone)),
+            .tone = without_blanks_around(frequency.tone),
             .group = owner == Owner::county
                          ? name + "#/#" + category_name
                          : name + u'/' + category_name + u'/' + number_text(subcategory.lat),

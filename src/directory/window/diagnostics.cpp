@@ -14,6 +14,14 @@ void report(const QString& command, const Error& error, Messages& messages)
 
 } // namespace
 
+void check_model_codes(int modelnumber, int modelnumber2, Messages& messages)
+{
+    if (modelnumber2 == 0)
+        messages.tell("Please define modelnumber2.");
+    if (modelnumber == 0 && modelnumber2 != 1500)
+        messages.tell("Please define modelnumber.");
+}
+
 void delete_service_description(const ServiceSetup& setup, Messages& messages)
 {
     messages.tell("deleting wsdl: " + QDir::toNativeSeparators(setup.wsdl_file()));
@@ -25,8 +33,9 @@ void delete_service_description(const ServiceSetup& setup, Messages& messages)
 
 void load_xml_file(QString& xml_text, const ServiceSetup& setup, Platform& platform)
 {
-    const auto path = platform.file_dialogs.choose_to_open(
-        {setup.work_folder, "XML (*.xml)|*.xml|WSDL (*.wsdl)|*.wsdl|Text (*.txt)|*.txt"});
+    const auto path = platform.file_dialogs.choose_to_open({.folder = setup.work_folder,
+                                                            .filter = "XML|*.xml|WSDL|*.wsdl|Text|*.txt",
+                                                            .title = "Load XML File"});
     if (!path)
         return;
     auto text = read_text_file(*path);
@@ -38,7 +47,7 @@ void load_xml_file(QString& xml_text, const ServiceSetup& setup, Platform& platf
 void save_xml_file(const QString& xml_text, const ServiceSetup& setup, Platform& platform)
 {
     auto path = platform.file_dialogs.choose_to_save(
-        {setup.work_folder, "XML (*.xml)|*.xml|Text (*.txt)|*.txt", "Text.xml"});
+        {setup.work_folder, "XML|*.xml|Text|*.txt", "Text.xml", "Save XML File"});
     if (!path)
         return;
     if (QFileInfo(*path).suffix().isEmpty())

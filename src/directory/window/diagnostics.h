@@ -6,6 +6,9 @@
 // Aids for looking into the directory service. None of them touches the tables.
 namespace qav {
 
+/// Tells of a model code that the program has left at 0. Only sub-model 1500 belongs to model 0.
+void check_model_codes(int modelnumber, int modelnumber2, Messages& messages);
+
 /// Deletes the copy of the service description, which the next log-in writes anew.
 void delete_service_description(const ServiceSetup& setup, Messages& messages);
 

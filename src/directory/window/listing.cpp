@@ -1,5 +1,7 @@
 #include "directory/window/listing.h"
 
+#include "directory/client/display_text.h"
+
 namespace qav {
 
 using List = CheckTree::List;
@@ -37,7 +39,7 @@ QString Listing::count_text() const
 
 QString without_separators(QString text)
 {
-    return text.replace(u',', u';').replace(u'"', u'\'');
+    return without_commas(std::move(text)).replace(u'"', u'\'');
 }
 
 QString as_one_field(QString text)

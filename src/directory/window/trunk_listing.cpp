@@ -62,7 +62,7 @@ void add_site(const DirSite& site, int parent, Listing& listing)
 {
     ImportSelection& rows = listing.rows;
     const std::size_t row = rows.sites.size();
-    rows.sites.push_back({.description = QString(site.siteDescr).replace(u',', u';'),
+    rows.sites.push_back({.description = without_commas(site.siteDescr),
                           .rebanded = site.rebanded == 1,
                           .splinter = site.splinter == 1,
                           .position = {site.lat, site.lon, site.range},
@@ -99,7 +99,7 @@ void add_category(const DirTgCat& category, int parent, Listing& listing)
     const int node =
         listing.talkgroup_tree.add(parent, category_text(category), List::categories, rows.categories.size());
     rows.categories.push_back({category.tgCname});
-    const QString group = QString(category.tgCname).replace(u',', u';');
+    const QString group = without_commas(category.tgCname);
     for (const auto& talkgroup : category.talkgroups) {
         if (talkgroup.tgCid != category.tgCid)
             continue;

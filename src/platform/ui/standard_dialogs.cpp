@@ -50,6 +50,11 @@ QString name_filters(const QString& filter)
     return filters.join(";;");
 }
 
+QString title_or(const FileRequest& request, const QString& usual)
+{
+    return request.title.isEmpty() ? usual : request.title;
+}
+
 QString start_path(const FileRequest& request)
 {
     return request.name.isEmpty() ? request.folder : QDir(request.folder).filePath(request.name);
@@ -86,15 +91,15 @@ void MessageBoxes::beep()
 
 std::optional<QString> SystemFileDialogs::choose_to_open(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getOpenFileName(front_window(), "Open", start_path(request),
-                                                     name_filters(request.filter)));
+    return unless_empty(QFileDialog::getOpenFileName(front_window(), title_or(request, "Open"),
+                                                     start_path(request), name_filters(request.filter)));
 }
 
 std::optional<QString> SystemFileDialogs::choose_to_save(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getSaveFileName(front_window(), "Save As", start_path(request),
-                                                     name_filters(request.filter), nullptr,
-                                                     QFileDialog::DontConfirmOverwrite));
+    return unless_empty(QFileDialog::getSaveFileName(front_window(), title_or(request, "Save As"),
+                                                     start_path(request), name_filters(request.filter),
+                                                     nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> SystemFileDialogs::BrowseForFolder(const QString& title, const QString& start)

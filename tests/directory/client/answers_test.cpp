@@ -152,10 +152,13 @@ TEST_F(DirectoryAnswers, LeaveBlankWhatIsMissingOrDoesNotConvertAndReadOn)
 TEST_F(DirectoryAnswers, AreDecodedAsTheyDeclareWhateverTheirPrefixes)
 {
     const QString answer = R"(<?xml version="1.0" encoding="%1"?>
-        <s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Header/><s:Body>
+        <s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Header/>%2<s:Body>
           <getZipcodeInfoResponse><return><city>Cañon</city></return></getZipcodeInfoResponse>
         </s:Body></s:Envelope>)";
-    for (const QByteArray& body : {answer.arg("ISO-8859-1").toLatin1(), answer.arg("UTF-8").toUtf8()}) {
+    const QString far(100'000, u' '); // beyond what is decoded along with the declaration
+    for (const QByteArray& body :
+         {answer.arg("ISO-8859-1", "").toLatin1(), answer.arg("iso-8859-1", far).toLatin1(),
+          answer.arg("UTF-8", far).toUtf8(), "\xEF\xBB\xBF" + answer.arg("utf-8", "").toUtf8()}) {
         service.scripted["getZipcodeInfo"] = {.body = body};
         EXPECT_TRUE(client.CallGetZipcodeInfo(1));
         EXPECT_EQ(data.dir_zip.city, "Cañon");

@@ -83,7 +83,6 @@ TEST_F(DirectoryCall, GivesUpAfterItsTimeLimit)
     ASSERT_TRUE(impatient.INITSOAP(account));
     service.scripted["getUserData"] = Service::stall();
     EXPECT_FALSE(impatient.CallGetUserData());
-    EXPECT_FALSE(impatient.was_abandoned());
     EXPECT_THAT(messages.texts(), IsEmpty());
 }
 
@@ -99,12 +98,10 @@ TEST_F(DirectoryCall, RunsAloneAndCanBeAbandoned)
         client.abandon();
     };
     EXPECT_FALSE(client.CallGetTrsSites(101));
-    EXPECT_TRUE(client.was_abandoned());
     EXPECT_EQ(data.dir_zip.city, "Alderton");
 
     service.on_request = {};
     EXPECT_TRUE(client.CallGetTrsDetails(101));
-    EXPECT_FALSE(client.was_abandoned());
     EXPECT_THAT(service.operations(), ElementsAre("getZipcodeInfo", "getTrsSites", "getTrsDetails"));
     EXPECT_THAT(messages.texts(), IsEmpty());
 }

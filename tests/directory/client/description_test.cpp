@@ -81,7 +81,6 @@ TEST_F(ServiceDescriptionDownload, CanBeAbandonedWithoutAMessage)
     service.scripted["wsdl"] = Service::stall();
     service.on_request = [&](const auto&) { client.abandon(); };
     EXPECT_FALSE(client.INITSOAP(account));
-    EXPECT_TRUE(client.was_abandoned());
     EXPECT_THAT(messages.texts(), IsEmpty());
 }
 
@@ -94,6 +93,50 @@ TEST_F(ServiceDescriptionDownload, AnOperationThatItLacksIsNotSent)
 
     EXPECT_THAT(service.operations(), ElementsAre("wsdl", "getTrsFlavor"));
     EXPECT_THAT(data.dir_trs_types, IsEmpty());
+}
+
+TEST_F(ServiceDescriptionDownload, MayHoldAndAnswerFarMoreThanIsUsed)
+{
+    service.scripted["wsdl"] = {.body = QString(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<definitions xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/" xmlns:tns="urn:later"
+ xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/"
+ xmlns:wsdl="http://schemas.xmlsoap.org/wsdl/" xmlns="http://schemas.xmlsoap.org/wsdl/" targetNamespace="urn:later">
+<!-- © -->
+<types><xsd:schema targetNamespace="urn:later"><xsd:import namespace="http://schemas.xmlsoap.org/wsdl/" />
+ <xsd:complexType name="getTrsSites"><xsd:all><xsd:element name="zone" type="xsd:int"/></xsd:all></xsd:complexType>
+ <xsd:complexType name="Sites"><xsd:complexContent><xsd:restriction base="SOAP-ENC:Array">
+  <xsd:attribute ref="SOAP-ENC:arrayType" wsdl:arrayType="tns:Site[]"/></xsd:restriction></xsd:complexContent>
+ </xsd:complexType></xsd:schema></types>
+<message name="getNews"></message>
+<message name="getTrsSites"><part name="sid" type="xsd:int" /><part name="authInfo" type="tns:authInfo" /></message>
+<message name="getTrsSitesResponse"><part name="return" type="tns:Sites" /></message>
+<portType name="Port">
+ <operation name="getNews"><input message="tns:getNews"/></operation>
+ <operation name="getTrsSites"><input message="tns:getTrsSites"/><output message="tns:getTrsSitesResponse"/></operation>
+</portType>
+<binding name="Binding" type="tns:Port"><soap:binding style="rpc"/>
+ <operation name="getNews"><soap:operation soapAction="urn:later#getNews"/></operation>
+ <operation name="getTrsSites"><soap:operation soapAction="urn:later#getTrsSites" style="rpc"/></operation>
+</binding></definitions>)")
+                                            .toLatin1()};
+    service.scripted["getTrsSites"] = {.body =
+                                           R"(<?xml version="1.0" encoding="ISO-8859-1"?><SOAP-ENV:Envelope
+ SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/"><SOAP-ENV:Body><ns1:getTrsSitesResponse
+ xmlns:ns1="urn:later"><return xsi:type="SOAP-ENC:Array" SOAP-ENC:arrayType="tns:Site[1]"><item xsi:type="tns:Site"
+ ><zone xsi:type="xsd:int">4</zone><siteDescr xsi:type="xsd:string">Fire &amp; EMS</siteDescr><lat xsi:nil="true"
+ xsi:type="xsd:decimal"/><bandplan xsi:type="SOAP-ENC:Array" SOAP-ENC:arrayType="tns:Plan[0]"></bandplan><siteFreqs
+ ><item><colorCode/><freq xsi:type="xsd:decimal">851.01250</freq><use xsi:nil="true"/><lcn>2</lcn></item></siteFreqs
+ ></item></return></ns1:getTrsSitesResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>)"};
+
+    ASSERT_TRUE(client.INITSOAP(account) && client.CallGetTrsSites(7));
+    const DirectoryRequest& request = service.requests.back();
+    EXPECT_EQ(request.method_namespace, "urn:later");
+    EXPECT_EQ(request.http.headers["soapaction"], "\"urn:later#getTrsSites\"");
+    const DirSite& site = data.dir_sites.at(0);
+    EXPECT_EQ(site.siteDescr, "Fire & EMS");
+    EXPECT_THAT(site.bandplan, IsEmpty());
+    EXPECT_EQ(site.siteFreqs.at(0).freq, 851.0125);
+    EXPECT_EQ(site.siteFreqs.at(0).lcn, 2);
 }
 
 struct DirectoryTransport : ClientTest {

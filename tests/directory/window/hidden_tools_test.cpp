@@ -31,6 +31,16 @@ TEST_F(HiddenImportTools, StayHidden)
         EXPECT_FALSE(the(name).isVisible()) << name;
 }
 
+TEST_F(HiddenImportTools, AMissingModelCodeIsToldOfAtTheOpening)
+{
+    for (const int sub_model : {1500, 0}) {
+        memory.model = {.modelnumber = 0, .modelnumber2 = sub_model};
+        open();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_THAT(messages.texts(), ElementsAre("Please define modelnumber2.", "Please define modelnumber."));
+}
+
 TEST_F(HiddenImportTools, TheDebugBoxDeletesTheLogAndTheDescription)
 {
     log_in(*window);

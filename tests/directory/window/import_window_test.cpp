@@ -59,7 +59,6 @@ TEST_F(DirectoryLogIn, EndsCleanlyWhateverGoesWrong)
         {"wsdl", DirectoryService::rubbish(), no_description},
         {"getUserData", DirectoryService::rubbish(), no_user},
         {"getUserData", DirectoryService::stall(), no_user},
-        {"getTrsType", DirectoryService::rubbish(), no_response},
         {"getUserData", DirectoryService::answer("getUserData", {}), "Subscription expires on: "},
     };
     for (const auto& [operation, reply, expected] : cases) {
@@ -72,6 +71,23 @@ TEST_F(DirectoryLogIn, EndsCleanlyWhateverGoesWrong)
     service.stop();
     log_in(*window);
     expect_failure(no_description);
+}
+
+TEST_F(DirectoryLogIn, GoesOnWithoutACodeListButListsNoSystemOfUnknownType)
+{
+    service.scripted["getTrsType"] = DirectoryService::rubbish();
+    go_to_alder_county(*window);
+    click("conventional_option");
+    EXPECT_EQ(text("count_label"), "0 / 7");
+    list_system("Alderton City / Edacs");
+    EXPECT_EQ(status(), no_response);
+    EXPECT_EQ(requests("getTrsSites"), 0);
+    EXPECT_THAT(messages.shown, IsEmpty());
+
+    service.scripted.clear();
+    pick("system_box", "Alderton City / Edacs");
+    click("import_button");
+    EXPECT_EQ(trunk_type(programming.trunk_types[0]), TrunkType::edacs_wide);
 }
 
 TEST_F(DirectoryLogIn, IsAutomaticWithAStoredAccountAndRetriedOnce)

@@ -1,5 +1,7 @@
 #include "directory/window/import/naming.h"
 
+#include "directory/client/display_text.h"
+#include "directory/window/listing.h"
 #include "platform/text.h"
 
 namespace qav {
@@ -21,7 +23,7 @@ QString decode_entities(QString text)
 
 QString filter_sp(QString text)
 {
-    text = decode_entities(std::move(text)).replace(u',', u';').replace(u'"', u'\'');
+    text = without_separators(decode_entities(std::move(text)));
     return without_controls(text.removeIf(is_upper_half));
 }
 
@@ -36,7 +38,7 @@ QString create_systekst(const ImportOptions& options)
 {
     switch (options.naming) {
     case BankNaming::directory_name:
-        return QString(options.directory_name).remove(u' ').replace(u',', u';').left(bank_name_length);
+        return without_commas(options.directory_name).remove(u' ').left(bank_name_length);
     case BankNaming::custom: return storable(options.custom_name.left(bank_name_length));
     case BankNaming::unchanged: break;
     }

@@ -1,6 +1,7 @@
 #include "directory/window/ui/import_window.h"
 
 #include "directory/client/host.h"
+#include "directory/window/diagnostics.h"
 #include "directory/window/import/import_command.h"
 #include "directory/window/ui/data_page.h"
 #include "directory/window/ui/location_panel.h"
@@ -140,6 +141,7 @@ void ImportWindow::set_up_log_in()
 
 void ImportWindow::activated()
 {
+    check_model_codes(memory_.model.modelnumber, memory_.model.modelnumber2, platform_.messages);
     if (settings_.debug)
         platform_.messages.tell("Warning running debug mode!");
 }

@@ -64,6 +64,8 @@ LocationPanel::LocationPanel(DirectoryBrowser& browser, const DirLogin& login, Q
     QLabel* county_caption = caption("county_caption", "County:", counties_);
     county_page_ = button("county_page_button", "View", open_county_page);
     system_page_ = button("system_page_button", "View", open_system_page);
+    county_page_->setToolTip("Open the county's web page");
+    system_page_->setToolTip("Open the web page of the system or agency");
     on_mouse(*county_caption, QEvent::MouseButtonDblClick, Qt::LeftButton, open_county_page);
     on_mouse(*system_caption_, QEvent::MouseButtonDblClick, Qt::LeftButton, open_system_page);
 

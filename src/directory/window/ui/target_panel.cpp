@@ -21,7 +21,10 @@ TargetPanel::TargetPanel(ImportOptions& options, std::function<void()> on_import
     : options_(options), directory_name_(described<QLineEdit>("directory_name_box", "Agency or county name")),
       banks_(named<QComboBox>("bank_box"))
 {
+    // Wide enough for most names from the start, so that a new one does not move the Import button.
     banks_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    banks_->setMinimumWidth(
+        fontMetrics().horizontalAdvance("Bank 10: " + QString(bank_name_length + 2, u'X')));
     for (int bank = 0; bank < numbanks; ++bank)
         banks_->addItem({});
     connect(banks_, &QComboBox::currentIndexChanged, this, [this](int bank) { options_.bank = bank; });
