@@ -5,9 +5,26 @@
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 namespace qav {
+namespace {
+
+/// Styles outline a check box in a darker shade of the window's colour, which is lost on a dark list.
+class VisibleCheckBoxes final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette.setColor(QPalette::Window, Qt::lightGray);
+    }
+};
+
+} // namespace
 
 class CheckTreeModel final : public QAbstractItemModel {
 public:
@@ -88,6 +105,7 @@ TreePane::TreePane(const QString& name, const Captions& captions)
 {
     model_->on_checked = [this] { emit marks_changed(); };
     view_->setModel(model_);
+    view_->setItemDelegate(new VisibleCheckBoxes(view_));
     view_->setHeaderHidden(true);
     view_->setUniformRowHeights(true);
     view_->setIndentation(view_->fontMetrics().height());
