@@ -125,7 +125,7 @@ std::size_t CellGrid::position(Cell cell) const
 {
     if (cell.row < 0 || cell.row > rows_ || cell.column < 0 || cell.column > columns_)
         throw std::out_of_range("No such cell");
-    return std::size_t(cell.row * (columns_ + 1) + cell.column);
+    return std::size_t(cell.row) * std::size_t(columns_ + 1) + std::size_t(cell.column);
 }
 
 Cell CellGrid::nearest(Cell cell) const

@@ -2,6 +2,9 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
+#include <span>
+
 namespace qav {
 namespace {
 

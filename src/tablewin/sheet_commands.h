@@ -20,8 +20,8 @@ public:
     void select_whole_lines();
 
     /// "Up" is towards the higher channel numbers, unless the user has had the two reversed.
-    void shift_up() { shift(1); }
-    void shift_down() { shift(-1); }
+    void shift_chan_up() { shift(1); }
+    void shift_chan_down() { shift(-1); }
 
     void clear_selected_lines();
     void insert_empty_lines();

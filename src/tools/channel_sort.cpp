@@ -2,6 +2,9 @@
 
 #include "tables/frequency.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace qav {
 namespace {
 
@@ -11,12 +14,12 @@ void sort_range(Bank& bank, int from, int to, bool ascending)
     for (int number = from; number <= to; ++number)
         sorted.push_back(bank[number]);
 
-    const auto unused = std::ranges::stable_partition(sorted, &Channel::in_use);
-    std::ranges::stable_sort(sorted.begin(), unused.begin(), {}, [ascending](const Channel& channel) {
+    const auto unused = std::stable_partition(sorted.begin(), sorted.end(), std::mem_fn(&Channel::in_use));
+    std::ranges::stable_sort(sorted.begin(), unused, {}, [ascending](const Channel& channel) {
         return to_hertz(channel[Field::frequency]) * (ascending ? 1 : -1);
     });
     if (ascending)
-        std::ranges::fill(unused, Channel::blank("Empty"));
+        std::fill(unused, sorted.end(), Channel::blank("Empty"));
 
     for (const Channel& channel : sorted)
         bank[from++].copy_data(channel);

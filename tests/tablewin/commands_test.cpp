@@ -116,20 +116,20 @@ TEST_F(Commands, ClearingABankKeepsTheSearchRangesAndOtherEditsUnsaved)
 TEST_F(Commands, AShiftTakesTheCursorAlongAndBeepsAtTheEnds)
 {
     select_rows(1, 1, Field::tag);
-    commands.shift_down();
+    commands.shift_chan_down();
     EXPECT_EQ(messages.beeps, 1);
-    commands.shift_up();
+    commands.shift_chan_up();
     EXPECT_EQ(tags(), "b,a,,d,,");
     EXPECT_EQ(grid.current(), Cell({2, 1}));
     EXPECT_TRUE(document.data_changed());
 
     settings.cfg_shiftdir = 1;
-    commands.shift_down();
+    commands.shift_chan_down();
     EXPECT_EQ(tags(), "b,,a,d,,");
 
     select_rows(2, 3);
-    commands.shift_down();
-    commands.shift_up();
+    commands.shift_chan_down();
+    commands.shift_chan_up();
     EXPECT_EQ(tags(), "b,,a,d,,");
     EXPECT_EQ(messages.beeps, 2);
 }

@@ -64,7 +64,7 @@ TEST_F(SheetTest, AToneThatCannotBeShownStaysWithItsChannelUntilItsCellIsChanged
     grid.set_text(cell(1, Field::tag), "edited");
     EXPECT_EQ(stored(1, Field::tone), "170");
 
-    commands.shift_up();
+    commands.shift_chan_up();
     EXPECT_EQ(stored(2, Field::tone), "170");
     EXPECT_FALSE(document.read().channel(1).in_use());
 

@@ -1,5 +1,6 @@
 #include "platform/ui/grid_view.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -182,7 +183,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         const bool forward = event->key() == Qt::Key_Tab && !shift;
         if (event->modifiers().testFlag(Qt::ControlModifier))
-            QWidget::focusNextPrevChild(forward);
+            QWidget::focusNextPrevChild(forward); // the table's own would stay inside it
         else
             grid_.step_column(forward ? 1 : -1);
     } else if (const auto cell = destination(*event, shift ? grid_.corner() : grid_.current())) {

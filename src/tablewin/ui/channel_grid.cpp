@@ -114,9 +114,9 @@ bool ChannelGrid::press(const QKeyEvent& key)
 bool ChannelGrid::press_with_control(int key)
 {
     if (key == Qt::Key_D)
-        commands_.shift_down();
+        commands_.shift_chan_down();
     else if (key == Qt::Key_U)
-        commands_.shift_up();
+        commands_.shift_chan_up();
     return key == Qt::Key_D || key == Qt::Key_U;
 }
 

@@ -37,8 +37,8 @@ void wire_edit_menu(CommandBars& bars, Sheet& sheet, SheetCommands& commands)
                         [&] { commands.paste_lines(QGuiApplication::clipboard()->text()); });
 
     bars.on(Command::clear_cells, [&] { commands.delete_selection(); });
-    bars.on(Command::shift_up, [&] { commands.shift_up(); });
-    bars.on(Command::shift_down, [&] { commands.shift_down(); });
+    bars.on(Command::shift_up, [&] { commands.shift_chan_up(); });
+    bars.on(Command::shift_down, [&] { commands.shift_chan_down(); });
     bars.on(Command::select_all, [&] { sheet.grid().select_all(); });
     bars.on(Command::clear_bank, [&] { commands.clear_current_bank(); });
 }
