@@ -58,6 +58,7 @@ PrintDialog::PrintDialog(print::Source source, int cur_bank, QPrinter& printer, 
     buttons->addWidget(button("cancel_button", "Cancel", [this] { reject(); }));
     layout->addLayout(buttons);
     print_button->setDefault(true);
+    choices_->checkedButton()->setFocus(); // only from there do the arrow keys choose
 }
 
 QWidget* PrintDialog::choices_frame()
