@@ -58,7 +58,7 @@ QString decode_mode(QChar digit)
 QString decode_tag(QStringView pairs)
 {
     QByteArray bytes;
-    for (int i = 0; i < tag_bytes; ++i) {
+    for (qsizetype i = 0; i < tag_bytes; ++i) {
         const int byte = hex_byte(pairs.sliced(2 * i, 2)).value_or(0xFF);
         bytes += byte == 0xFF ? ' ' : char(byte);
     }

@@ -18,7 +18,7 @@ Hertz distance(const QString& step_khz, int step_count)
 {
     const qint64 millihertz = round_half_even(leading_number(step_khz) * 1e6);
     if (millihertz == 8'330'000) // the air band's "8.33" is a third of 25 kHz
-        return step_count * 25 * kilohertz / 3;
+        return 25 * kilohertz * step_count / 3;
     return step_count * millihertz / 1000;
 }
 

@@ -50,6 +50,9 @@ QString name_filters(const QString& filter)
     return filters.join(";;");
 }
 
+/// Some names of filters spell out their patterns already.
+constexpr QFileDialog::Options file_options = QFileDialog::HideNameFilterDetails;
+
 QString title_or(const FileRequest& request, const QString& usual)
 {
     return request.title.isEmpty() ? usual : request.title;
@@ -92,14 +95,15 @@ void MessageBoxes::beep()
 std::optional<QString> SystemFileDialogs::choose_to_open(const FileRequest& request)
 {
     return unless_empty(QFileDialog::getOpenFileName(front_window(), title_or(request, "Open"),
-                                                     start_path(request), name_filters(request.filter)));
+                                                     start_path(request), name_filters(request.filter),
+                                                     nullptr, file_options));
 }
 
 std::optional<QString> SystemFileDialogs::choose_to_save(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getSaveFileName(front_window(), title_or(request, "Save As"),
-                                                     start_path(request), name_filters(request.filter),
-                                                     nullptr, QFileDialog::DontConfirmOverwrite));
+    return unless_empty(QFileDialog::getSaveFileName(
+        front_window(), title_or(request, "Save As"), start_path(request), name_filters(request.filter),
+        nullptr, file_options | QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> SystemFileDialogs::BrowseForFolder(const QString& title, const QString& start)
