@@ -2,6 +2,10 @@
 
 #include "platform/numbers.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace qav {
 
 Span Selection::banks() const

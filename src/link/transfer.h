@@ -3,6 +3,12 @@
 #include "link/conversation.h"
 #include "link/selection.h"
 
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace qav {
 
 /// Where a transfer shows how far it has come.

@@ -2,6 +2,8 @@
 
 #include "link/protocol.h"
 
+#include <QStringList>
+
 namespace qav {
 
 QString Tally::take_replies()

@@ -109,8 +109,7 @@ QWidget* StatusFrame::make_delay_controls()
     slider->setValue(settings_.cfg_delay1); // before connecting: setup.ini may hold a longer delay
     connect(slider, &QSlider::valueChanged, this, &StatusFrame::set_delay);
 
-    auto* default_button =
-        button("default_button", "Default", [this, slider] { slider->setValue(default_delay); });
+    auto* default_button = button("default_button", "Default", [slider] { slider->setValue(default_delay); });
     default_button->setEnabled(settings_.com_baud >= 19200);
 
     delay_box_->setToolTip("Rs232 communication delay, default = 100. ");

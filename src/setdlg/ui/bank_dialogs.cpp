@@ -36,11 +36,7 @@ PriorityDialog::PriorityDialog(Programming& programming, const ScannerAccess& ac
         boxes_[bank]->setRange(0, 999);
         connect(boxes_[bank], &QSpinBox::valueChanged, this,
                 [this, bank](int number) { channels_[bank] = number; });
-        rows.push_back({QString("Bank %1 (%2 - %3):")
-                            .arg(bank_letter(bank))
-                            .arg(channel_number(bank, 1))
-                            .arg(channel_number(bank, chans_per_bank)),
-                        boxes_[bank]});
+        rows.push_back({QString("Bank %1:").arg(bank_letter(bank)), boxes_[bank]});
     }
     show_channels();
 
