@@ -19,14 +19,11 @@ Application::Application(Platform& platform, const Settings& settings)
     wire_imports(app_);
     wire_directory_import(app_);
     wire_link(app_);
-
     wire_setup(app_);
     wire_scanner_settings(app_);
     wire_virtual_control(app_);
-
     wire_trunk_editors(app_);
     wire_memory_manager(app_);
-
     wire_table_tools(app_);
 
     app_.window.may_close = [this] { return shut_down(); };

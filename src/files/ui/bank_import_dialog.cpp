@@ -31,7 +31,7 @@ QString option_caption(const QString& text)
 void make_red(QWidget& control)
 {
     QPalette palette = control.palette();
-    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const bool dark = is_dark(palette);
     palette.setColor(QPalette::WindowText, dark ? QColor(255, 110, 110) : QColor(Qt::red));
     control.setPalette(palette);
 }

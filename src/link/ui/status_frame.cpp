@@ -133,7 +133,7 @@ void StatusFrame::set_delay(int milliseconds)
 
     // Red warns of a pace that the scanner may not keep up with.
     QPalette colours = delay_box_->palette();
-    const bool dark = colours.color(QPalette::Base).lightness() < 128;
+    const bool dark = is_dark(colours);
     const QColor red = dark ? QColor(255, 110, 110) : QColor(200, 0, 0);
     const QColor green = dark ? QColor(0, 255, 0) : QColor(0, 128, 0);
     colours.setColor(QPalette::Text, milliseconds < default_delay ? red : green);

@@ -27,6 +27,11 @@ QString literal_caption(QString text)
     return text.replace("&", "&&");
 }
 
+bool is_dark(const QPalette& palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128;
+}
+
 void set_on_top(QWidget& window, bool on)
 {
     window.setWindowFlag(Qt::WindowStaysOnTopHint, on);

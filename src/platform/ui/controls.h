@@ -51,6 +51,9 @@ QLabel* plain_label(const QString& name, const QString& text = {});
 /// A caption that shows "&" as it is, for tabs, menus and buttons named by the user.
 QString literal_caption(QString text);
 
+/// For the few colours that carry a meaning, and need another shade on a dark desktop.
+bool is_dark(const QPalette& palette);
+
 void set_on_top(QWidget& window, bool on);
 
 /// Whether a window in that place could be reached; a saved place may be on a screen that is gone.

@@ -23,9 +23,10 @@ bool is_modifier(int key)
 /// Both colours are set, so that they stay legible on a dark desktop.
 void colour_headers(const QTableView& view)
 {
+    const bool dark = is_dark(view.palette());
     QPalette cyan;
-    cyan.setColor(QPalette::Button, Qt::cyan);
-    cyan.setColor(QPalette::ButtonText, Qt::black);
+    cyan.setColor(QPalette::Button, dark ? QColor(Qt::cyan).darker(350) : Qt::cyan);
+    cyan.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
     view.horizontalHeader()->setPalette(cyan);
     view.verticalHeader()->setPalette(cyan);
     if (auto* corner = view.findChild<QAbstractButton*>())
