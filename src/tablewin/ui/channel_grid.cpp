@@ -23,10 +23,9 @@ bool is_modifier(int key)
 /// Both colours are set, so that they stay legible on a dark desktop.
 void colour_headers(const QTableView& view)
 {
-    const bool dark = is_dark(view.palette());
+    // A shade that the desktop's text colour can be read on.
     QPalette cyan;
-    cyan.setColor(QPalette::Button, dark ? QColor(Qt::cyan).darker(350) : Qt::cyan);
-    cyan.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
+    cyan.setColor(QPalette::Button, is_dark(view.palette()) ? QColor(0, 72, 72) : QColor(176, 236, 236));
     view.horizontalHeader()->setPalette(cyan);
     view.verticalHeader()->setPalette(cyan);
     if (auto* corner = view.findChild<QAbstractButton*>())
