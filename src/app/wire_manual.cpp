@@ -1,9 +1,9 @@
 #include "app/wiring.h"
 
+#include "platform/ui/open_document.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace qav {
 namespace {
@@ -27,12 +27,15 @@ void wire_manual(Workspace& app)
 {
     app.window.on(Command::manual, [&app] {
         const QString path = manual_path(app.platform.folder);
-        const bool found = QFile::exists(path);
-        if (!found || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            app.platform.messages.tell(
-                QString("The user manual could not be opened.\n%1: %2")
-                    .arg(QDir::toNativeSeparators(path), found ? "No PDF viewer was found" : "No such file"),
-                "Error", Icon::warning);
+        const auto complain = [&app, path](const QString& reason) {
+            const QString file = QDir::toNativeSeparators(path);
+            app.platform.messages.tell("The user manual could not be opened.\n" + file + ": " + reason,
+                                       "Error", Icon::warning);
+        };
+        if (QFile::exists(path))
+            open_document(path, app.window, [complain] { complain("No PDF viewer was found"); });
+        else
+            complain("No such file");
     });
 }
 

@@ -5,6 +5,7 @@
 #include "support/user.h"
 
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -128,10 +129,21 @@ TEST_F(Program, StartsANewTableAtItsFirstCell)
     EXPECT_EQ(app.window.sheet().grid().corner(), Cell({1, 1}));
 }
 
-TEST_F(Program, SaysSoWhenTheManualIsMissing)
+TEST_F(Program, HandsTheManualToTheDesktopAndSaysSoWhenThatFails)
 {
-    start().window.bars().run(Command::manual);
-    EXPECT_THAT(messages.texts(), testing::ElementsAre(HasText("Manual/qav898t.pdf")));
+    CommandBars& bars = start().window.bars();
+    bars.run(Command::manual);
+    EXPECT_THAT(messages.texts(), testing::ElementsAre(HasText("Manual/qav898t.pdf: No such file")));
+
+    const QString manual = write("Manual/qav898t.pdf", "%PDF");
+    const QString no_viewer = write("bin/xdg-open", "#!/bin/sh\nprintf %s \"$1\" >\"$0.got\"\nexit 3\n");
+    QFile::setPermissions(no_viewer, QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray search_path = qgetenv("PATH");
+    qputenv("PATH", path("bin").toLocal8Bit());
+    bars.run(Command::manual);
+    qputenv("PATH", search_path);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return messages.texts().last().contains("No PDF viewer"); }));
+    EXPECT_EQ(contents("bin/xdg-open.got"), manual.toLocal8Bit());
 }
 
 } // namespace qav
