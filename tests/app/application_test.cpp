@@ -4,6 +4,7 @@
 #include "support/sandbox.h"
 #include "support/user.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,15 @@ TEST_F(Program, StartsANewTableAtItsFirstCell)
     app.window.sheet().grid().select({7, 2}, {9, 4});
     app.window.bars().run(Command::new_file);
     EXPECT_EQ(app.window.sheet().grid().corner(), Cell({1, 1}));
+}
+
+TEST_F(Program, HasAHandlerForEveryMenuEntryAndButton)
+{
+    QStringList disabled;
+    for (const QAction* action : start().window.findChildren<QAction*>())
+        if (!action->isEnabled() && action->isVisible() && !action->text().isEmpty())
+            disabled << action->text();
+    EXPECT_EQ(disabled, QStringList("Fill Series")); // it waits for the Tag column
 }
 
 TEST_F(Program, HandsTheManualToTheDesktopAndSaysSoWhenThatFails)
