@@ -30,6 +30,12 @@ PseudoTerminal::PseudoTerminal()
     });
 }
 
+PseudoTerminal::~PseudoTerminal()
+{
+    unplug();
+    ::close(near_end_);
+}
+
 void PseudoTerminal::link_as(const QString& program_folder, int number) const
 {
     const QString link = QString("%1/ports/COM%2").arg(program_folder).arg(number);
@@ -64,7 +70,6 @@ void PseudoTerminal::unplug()
         return;
     notifier_->setEnabled(false);
     ::close(std::exchange(far_end_, -1));
-    ::close(std::exchange(near_end_, -1));
 }
 
 } // namespace qav::test

@@ -12,7 +12,7 @@ namespace qav::test {
 class PseudoTerminal {
 public:
     PseudoTerminal();
-    ~PseudoTerminal() { unplug(); }
+    ~PseudoTerminal();
     Q_DISABLE_COPY_MOVE(PseudoTerminal)
 
     const QString& device() const { return device_; }
@@ -29,7 +29,9 @@ public:
 
 private:
     int far_end_ = -1;
-    int near_end_ = -1; // held open, or the far end would see a hang-up between the program's openings
+    // Held open, or the far end would see a hang-up between the program's openings; and to the last, or
+    // another process could be given this device's name while the program still tries to reopen it.
+    int near_end_ = -1;
     QString device_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
