@@ -36,8 +36,11 @@ public:
         close_if_lost();
         if (serial_.isOpen())
             return {};
-        // By its real name, so that two links to one device share the lock file.
+        // Qt locks before it looks, and would call a missing device busy if the lock failed.
         const QFileInfo info(device_);
+        if (info.isAbsolute() && !info.exists())
+            return Error{device_ + ": No such file or directory", ErrorNumber::not_found};
+        // By its real name, so that two links to one device share the lock file.
         serial_.setPortName(info.exists() ? info.canonicalFilePath() : device_);
         const bool opened = serial_.open(QIODevice::ReadWrite);
         lost_ = false;
