@@ -34,6 +34,13 @@ double leading_number(QStringView text)
     return std::clamp(text.first(end).toDouble(), -largest, largest);
 }
 
+std::optional<double> as_number(QStringView text)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
 qint64 round_half_even(double value)
 {
     constexpr double limit = 1e18;

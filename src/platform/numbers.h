@@ -10,6 +10,9 @@ namespace qav {
 /// The decimal number that a text begins with, after any blanks; 0 if there is none.
 double leading_number(QStringView text);
 
+/// The value of a text that is a finite number and nothing else.
+std::optional<double> as_number(QStringView text);
+
 /// The nearest whole number, halves to the even one. Saturates rather than overflows.
 qint64 round_half_even(double value);
 

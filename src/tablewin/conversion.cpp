@@ -10,10 +10,8 @@ namespace {
 /// Spreadsheets turn "67.0" into "67" and "023" into "23", so numbers match by their value.
 bool means(const QString& cell, const QString& entry)
 {
-    bool cell_is_number = false;
-    bool entry_is_number = false;
-    const bool equal = cell.toDouble(&cell_is_number) == entry.toDouble(&entry_is_number);
-    return cell_is_number && entry_is_number ? equal : cell == entry;
+    const auto number = as_number(cell);
+    return number ? number == as_number(entry) : cell == entry;
 }
 
 QString stored_frequency(const QString& cell, const Settings& settings)

@@ -3,7 +3,6 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 namespace qav {
@@ -26,10 +25,8 @@ std::tuple<Kind, double, double> id_rank(const TalkgroupLine& line)
 std::tuple<Kind, double, QString> tag_rank(const TalkgroupLine& line)
 {
     const QString tag = line.tag.trimmed();
-    bool is_number = false;
-    const double value = tag.toDouble(&is_number);
-    if (is_number && std::isfinite(value))
-        return {Kind::number, value, {}};
+    if (const auto value = as_number(tag))
+        return {Kind::number, *value, {}};
     return {tag.isEmpty() ? Kind::empty : Kind::other, 0, tag.toCaseFolded()};
 }
 

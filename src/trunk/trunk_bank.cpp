@@ -25,9 +25,8 @@ int position_by_text(const QString& code, int items)
 
 int position_by_number(const QString& code, int items)
 {
-    bool is_number = false;
-    const qint64 position = round_half_even(code.toDouble(&is_number));
-    return is_number && position >= 0 && position < items ? int(position) : no_selection;
+    const qint64 position = round_half_even(as_number(code).value_or(no_selection));
+    return position >= 0 && position < items ? int(position) : no_selection;
 }
 
 QString flag(bool on)

@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
 #include <concepts>
 #include <utility>
 
@@ -14,8 +13,7 @@ namespace {
 
 double number_in(const QString& text)
 {
-    const double number = text.toDouble();
-    return std::isfinite(number) ? number : 0;
+    return as_number(text).value_or(0);
 }
 
 /// The children of one element, by name.

@@ -7,8 +7,6 @@
 #include "directory/window/import/naming.h"
 #include "platform/numbers.h"
 
-#include <cmath>
-
 namespace qav::convert {
 namespace {
 
@@ -35,13 +33,6 @@ template <class... Fields>
 QString record(const char* layout, const Fields&... fields)
 {
     return QString(layout).arg(field(fields)...);
-}
-
-std::optional<double> as_number(const QString& text)
-{
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 /// The frequency of the last channel before the next entry's first; empty if a text is no number.

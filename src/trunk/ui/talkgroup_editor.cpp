@@ -187,9 +187,7 @@ QLayout* TalkgroupEditor::buttons(const ManageBanks& manage_banks)
 void TalkgroupEditor::restore_height()
 {
     const QString stored = ReadSetting(height_setting, {});
-    bool is_number = false;
-    stored.toDouble(&is_number);
-    const int twips = is_number ? std::clamp(leading_int(stored), 1000, 100'000) : designed_height;
+    const int twips = as_number(stored) ? std::clamp(leading_int(stored), 1000, 100'000) : designed_height;
     const QMargins margins = layout()->contentsMargins();
     const int all_tabs = tabs_->sizeHint().width() + margins.left() + margins.right();
     const QSize wanted(std::max(from_twips(designed_width), all_tabs), from_twips(twips));
