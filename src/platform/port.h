@@ -25,7 +25,6 @@ public:
 
     /// False if the bytes could not be handed to the device.
     virtual bool write(const QByteArray& bytes) = 0;
-    virtual bool has_input() const = 0;
     /// Takes all that has arrived.
     virtual QByteArray read() = 0;
 };

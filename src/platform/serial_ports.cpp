@@ -72,11 +72,6 @@ public:
         return is_open();
     }
 
-    bool has_input() const override
-    {
-        return serial_.bytesAvailable() > 0;
-    }
-
     QByteArray read() override
     {
         return serial_.isOpen() ? serial_.readAll() : QByteArray();

@@ -34,8 +34,9 @@ TEST_F(SerialLine, CarriesBytesBothWaysAtTheChosenSpeed)
     ASSERT_TRUE(port->open());
     EXPECT_EQ(scanner.baud(), 38400);
     ASSERT_TRUE(port->write("SI\r"));
-    ASSERT_TRUE(real_clock.wait_until([this] { return port->has_input(); }, 10s));
-    EXPECT_EQ(port->read(), "got SI\r");
+    QByteArray received;
+    ASSERT_TRUE(real_clock.wait_until([&] { return (received += port->read()).endsWith('\r'); }, 10s));
+    EXPECT_EQ(received, "got SI\r");
 
     port = real_ports.port(3, 0); // as a mistyped com898.ini gives it
     ASSERT_TRUE(port->open());

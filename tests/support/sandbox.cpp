@@ -16,7 +16,6 @@ public:
     void close() override {}
     bool is_open() const override { return false; }
     bool write(const QByteArray&) override { return false; }
-    bool has_input() const override { return false; }
     QByteArray read() override { return {}; }
 
 private:

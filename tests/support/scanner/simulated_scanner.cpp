@@ -41,7 +41,6 @@ public:
         return true;
     }
 
-    bool has_input() const override { return is_open() && !scanner_.unread_.isEmpty(); }
     QByteArray read() override { return is_open() ? std::exchange(scanner_.unread_, {}) : QByteArray(); }
 
 private:
