@@ -1,6 +1,7 @@
 #include "tablewin/sheet_commands.h"
 
 #include "tablewin/bank_edits.h"
+#include "tablewin/fills.h"
 #include "tools/channel_sort.h"
 #include "tools/table_checks.h"
 
@@ -55,8 +56,21 @@ void SheetCommands::shift(int direction)
         return;
     if (!grid_.one_row_selected() || target < 1 || target > chans_per_bank)
         return messages_.beep();
+    sheet_.undo_snapshot();
     sheet_.swap_rows(row, target);
     grid_.select({target, 1});
+}
+
+void SheetCommands::fill_down()
+{
+    sheet_.undo_snapshot();
+    qav::fill_down(grid_);
+}
+
+void SheetCommands::fill_series()
+{
+    sheet_.undo_snapshot();
+    qav::fill_series(grid_);
 }
 
 void SheetCommands::clear_selected_lines()

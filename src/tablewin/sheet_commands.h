@@ -23,6 +23,9 @@ public:
     void shift_chan_up() { shift(1); }
     void shift_chan_down() { shift(-1); }
 
+    void fill_down();
+    void fill_series();
+
     void clear_selected_lines();
     void insert_empty_lines();
     void remove_selected_lines();

@@ -81,6 +81,35 @@ TEST_F(MainWindowTest, ShortcutsEditTheSelectionAndAreNoValueKeys)
     EXPECT_FALSE(window.bars().entry(Command::undo).isEnabled());
 }
 
+TEST_F(MainWindowTest, UndoTakesBackAFillOrAShiftAndNotWhatWasTypedBeforeIt)
+{
+    click_tab(1); // leaving a bank takes a snapshot of it
+    click_tab(0);
+    type("146.52\r147\r");
+    click_cell(1, Field::tag);
+    type("Fire 1\rPolice\r");
+    const QString typed = "0146.5200,0147.0000/Fire 1,Police";
+
+    const struct {
+        Qt::Key key;
+        bool two_rows;
+        QString done;
+    } cases[] = {
+        {Qt::Key_D, true, "0146.5200,0147.0000/Fire 1,Fire 1"},  // Fill Down
+        {Qt::Key_T, true, "0146.5200,0147.0000/Fire 1,Fire 2"},  // Fill Series
+        {Qt::Key_U, false, "0147.0000,0146.5200/Police,Fire 1"}, // the shift
+    };
+    for (const auto& [key, two_rows, done] : cases) {
+        click_cell(1, Field::tag);
+        if (two_rows)
+            press(Qt::Key_Down, Qt::ShiftModifier);
+        press(key, Qt::ControlModifier);
+        EXPECT_EQ(column(Field::frequency, 2) + u'/' + column(Field::tag, 2), done);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(column(Field::frequency, 2) + u'/' + column(Field::tag, 2), typed) << qPrintable(done);
+    }
+}
+
 TEST_F(MainWindowTest, TheEditBarFollowsTheColumnAndWritesOnlyWhatIsChosen)
 {
     type_into(window, "text_box", "118,.1");

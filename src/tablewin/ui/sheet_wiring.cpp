@@ -2,7 +2,6 @@
 
 #include "platform/ui/controls.h"
 #include "tablewin/bank_edits.h"
-#include "tablewin/fills.h"
 #include "tools/duplicates.h"
 
 #include <QAbstractScrollArea>
@@ -50,8 +49,8 @@ void wire_options_menu(CommandBars& bars, Sheet& sheet, SheetCommands& commands,
     bars.on(Command::remove_empty_lines, [&] { commands.edit_bank(remove_empty_lines); });
     bars.on(Command::remove_lines, [&] { commands.remove_selected_lines(); });
     bars.on(Command::clear_lockouts, [&] { commands.edit_bank(clear_locked_out); });
-    bars.on(Command::fill_down, [&] { fill_down(sheet.grid()); });
-    bars.on(Command::fill_series, [&] { fill_series(sheet.grid()); });
+    bars.on(Command::fill_down, [&] { commands.fill_down(); });
+    bars.on(Command::fill_series, [&] { commands.fill_series(); });
     bars.on(Command::empty_status, [&] { commands.show_empty_banks(); });
     bars.on(Command::duplicates_in_bank,
             [&] { find_dupes_bank(sheet.document().read(), sheet.cur_bank(), platform); });
