@@ -25,7 +25,7 @@ struct TagReplacement {
 };
 
 /// Replaces the first occurrence in each tag. A run over all banks shows each new tag, as most of them
-/// are out of sight.
+/// are out of sight. With nothing to find it changes nothing, and says so.
 void replace_in_tags(Programming& programming, const TagReplacement& request, Messages& messages);
 
 } // namespace qav

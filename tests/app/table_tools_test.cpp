@@ -67,6 +67,26 @@ TEST_F(TableToolsTest, ReplaceAndActiveBanksMarkTheDataOnlyWhenTheyChangeIt)
     EXPECT_TRUE(app.document.data_changed());
 }
 
+TEST_F(TableToolsTest, ReplaceWithNothingToFindChangesNoTagAndSaysSo)
+{
+    app.document.change([](Programming& tables) {
+        tables.channel(1)[Field::tag] = "0123456789ABCDEF";
+        tables.channel(51)[Field::tag] = "Fire";
+    });
+    for (const char* scope : {"current_bank_option", "all_banks_option"}) {
+        show(app.window);
+        when_open("vervang", [&](QWidget& window) {
+            type_into(window, "replacement_box", "x");
+            click(window, scope);
+            click(window, "apply_button");
+        });
+        QTest::keyClick(&control(app.window, "memtabel"), Qt::Key_R, Qt::ControlModifier);
+    }
+    EXPECT_EQ(messages.texts(), QStringList(2, "Find What is empty, so no tag was changed."));
+    EXPECT_EQ(app.document.read().channel(1)[Field::tag] + u'/' + app.document.read().channel(51)[Field::tag],
+              "0123456789ABCDEF/Fire");
+}
+
 TEST_F(TableToolsTest, PrintSeesWhatWasJustTypedAndKeepsItsSetUp)
 {
     use(Command::print, "printie", [&](QWidget& window) {

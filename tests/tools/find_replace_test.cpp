@@ -90,7 +90,7 @@ TEST_F(ReplaceTest, ChangesTheFirstOccurrence)
         {"abcab", "ab", "xyz", "xyzcab"},
         {"FIRE", "fire", "x", "FIRE"},
         {"", "", "x", ""},
-        {"Fire", "", "A ", "A Fire"},
+        {"Fire", "", "A ", "Fire"},
         {"  ", " ", "x", "x "},
         {"a-b", "-", "\",\t", "a , b"},
         {"a\"b", "\"", "", "ab"},
