@@ -32,6 +32,12 @@ struct MainWindowTest : SandboxTest {
 
     void click_tab(int bank) { QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(bank).center()); }
 
+    void paste_rows(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+
     QString column(Field field, int rows) const { return column_texts(grid, field, rows); }
     QString panel(const QString& name) const { return control<QLabel>(window, name + "_panel").text(); }
 
@@ -108,6 +114,19 @@ TEST_F(MainWindowTest, UndoTakesBackAFillOrAShiftAndNotWhatWasTypedBeforeIt)
         press(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(column(Field::frequency, 2) + u'/' + column(Field::tag, 2), typed) << qPrintable(done);
     }
+}
+
+TEST_F(MainWindowTest, ShiftDeleteClearsTheSelectedLinesOnceTheUserIsSure)
+{
+    paste_rows("146.52\ta\n147\tb\n148\tc");
+    click_cell(1, Field::tag);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    for (const Answer answer : {Answer::no, Answer::yes}) {
+        messages.answers = {answer};
+        press(Qt::Key_Delete, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(messages.texts(), QStringList({"Are you sure?", "Are you sure?"}));
+    EXPECT_EQ(column(Field::frequency, 2) + u'/' + column(Field::tag, 3), ",/,,c");
 }
 
 TEST_F(MainWindowTest, TheEditBarFollowsTheColumnAndWritesOnlyWhatIsChosen)

@@ -103,6 +103,10 @@ bool ChannelGrid::press(const QKeyEvent& key)
     sheet_.mark_changed();
     if (held == Qt::ControlModifier)
         return press_with_control(key.key());
+    if (key.key() == Qt::Key_Delete && key.modifiers().testFlag(Qt::ShiftModifier)) {
+        commands_.clear_selected_lines(); // as the Options menu shows
+        return true;
+    }
     if (key.key() == Qt::Key_Delete) {
         sheet_.grid().fill({});
         return true;
