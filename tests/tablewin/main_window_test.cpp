@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 
 namespace qav::test {
 namespace {
@@ -31,6 +33,32 @@ struct MainWindowTest : SandboxTest {
     }
 
     void click_tab(int bank) { QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(bank).center()); }
+
+    /// The toolbar button with that tooltip.
+    void click_button(const QString& tip)
+    {
+        for (QToolButton* button : window.findChildren<QToolButton*>())
+            if (button->toolTip() == tip)
+                return QTest::mouseClick(button, Qt::LeftButton);
+        FAIL() << "No button " << qPrintable(tip);
+    }
+
+    /// Opens the menu with the mouse and clicks the entry.
+    void choose_entry(const QString& menu_title, const QString& caption)
+    {
+        QMenuBar& bar = *window.menuBar();
+        for (QAction* title : bar.actions()) {
+            if (title->text() != menu_title)
+                continue;
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(title).center());
+            QMenu& menu = *title->menu();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+            for (QAction* entry : menu.actions())
+                if (entry->text() == caption)
+                    return QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+        }
+        FAIL() << "No entry " << qPrintable(caption);
+    }
 
     void paste_rows(const QString& text)
     {
@@ -127,6 +155,22 @@ TEST_F(MainWindowTest, ShiftDeleteClearsTheSelectedLinesOnceTheUserIsSure)
     }
     EXPECT_EQ(messages.texts(), QStringList({"Are you sure?", "Are you sure?"}));
     EXPECT_EQ(column(Field::frequency, 2) + u'/' + column(Field::tag, 3), ",/,,c");
+}
+
+TEST_F(MainWindowTest, TheShiftButtonsMoveTheChannelTheWayTheirArrowsPoint)
+{
+    paste_rows("146.52\ta\n147\tb\n148\tc");
+    click_cell(2, Field::tag);
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[&] { click_button("Shift Channel Down"); }, "b,a,c"}, // the button with the arrow up
+        {[&] { choose_entry("&Edit", "Shift Channel Up"); }, "a,b,c"},
+        {[&] { click_button("Shift Channel up"); }, "a,c,b"},
+        {[&] { choose_entry("&Edit", "Shift Channel Down"); }, "a,b,c"},
+    };
+    for (const auto& [step, tags] : steps) {
+        step();
+        EXPECT_EQ(column(Field::tag, 3), tags);
+    }
 }
 
 TEST_F(MainWindowTest, TheEditBarFollowsTheColumnAndWritesOnlyWhatIsChosen)

@@ -249,8 +249,9 @@ void CommandBars::add_toolbars(QMainWindow& window)
         {"tag", "Setup bank tags", bank_tags},
         {"settings", "Software setup", software_setup},
         {},
-        {"up", "Shift Channel Down", shift_up},
-        {"down", "Shift Channel up", shift_down}});
+        // Down is towards the lower channel numbers, up the screen.
+        {"up", "Shift Channel Down", shift_down},
+        {"down", "Shift Channel up", shift_up}});
     // clang-format on
 }
 
