@@ -6,7 +6,7 @@ namespace qav {
 
 /// What the windows learn during one run and tell each other. None of it is stored.
 struct RunState {
-    /// Ends serial commands and copied grid rows. CR alone once the communication dialog has been open.
+    /// Ends serial commands. CR alone once the communication dialog has been open.
     QString line_end = "\r\n";
     /// A BC898 has identified itself.
     bool scanner_found = false;

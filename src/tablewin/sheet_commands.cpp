@@ -7,15 +7,15 @@
 
 namespace qav {
 
-SheetCommands::SheetCommands(Sheet& sheet, Messages& messages, const RunState& run_state)
-    : sheet_(sheet), grid_(sheet.grid()), messages_(messages), run_state_(run_state)
+SheetCommands::SheetCommands(Sheet& sheet, Messages& messages)
+    : sheet_(sheet), grid_(sheet.grid()), messages_(messages)
 {
 }
 
 QString SheetCommands::copy_selection()
 {
     sheet_.undo_snapshot();
-    return grid_.selection_text(run_state_.line_end);
+    return grid_.selection_text("\r\n"); // what spreadsheets expect, whatever the scanner's line end is
 }
 
 QString SheetCommands::cut_selection()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/messages.h"
-#include "startup/run_state.h"
 #include "tablewin/sheet.h"
 
 namespace qav {
@@ -10,7 +9,7 @@ namespace qav {
 /// Those on lines count from the current row downwards: a selection made upwards changes no channel.
 class SheetCommands {
 public:
-    SheetCommands(Sheet& sheet, Messages& messages, const RunState& run_state);
+    SheetCommands(Sheet& sheet, Messages& messages);
 
     /// Both give the text for the clipboard, which is to be left alone if that is empty.
     QString copy_selection();
@@ -54,7 +53,6 @@ private:
     Sheet& sheet_;
     CellGrid& grid_;
     Messages& messages_;
-    const RunState& run_state_;
 };
 
 } // namespace qav

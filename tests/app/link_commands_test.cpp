@@ -3,6 +3,7 @@
 #include "support/user.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QTest>
 
 namespace qav::test {
@@ -59,6 +60,16 @@ TEST_F(LinkCommands, SendChecksTheTableFirstAndKeepsItsName)
     EXPECT_EQ(scanner.memory.channel(1).frequency, "01465200");
     EXPECT_EQ(app.document.file_name(), "mine.mem");
     EXPECT_EQ(messages.texts(), QStringList());
+}
+
+TEST_F(LinkCommands, CopiedRowsEndInCrLfAfterATransferToo)
+{
+    run(Command::send_scanner, {});
+    show(app.window);
+    QWidget& grid = control(app.window, "memtabel");
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0146.5200\r\n");
 }
 
 } // namespace

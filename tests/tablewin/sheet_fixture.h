@@ -53,7 +53,7 @@ struct SheetTest : SandboxTest {
     CellGrid& grid = sheet.grid();
     Typing typing{sheet, run_state};
     CellValues values{sheet};
-    SheetCommands commands{sheet, messages, run_state};
+    SheetCommands commands{sheet, messages};
 };
 
 } // namespace qav::test

@@ -53,7 +53,7 @@ private:
     Sheet sheet_;
     Typing typing_{sheet_, run_state_};
     CellValues values_{sheet_};
-    SheetCommands commands_{sheet_, platform_.messages, run_state_};
+    SheetCommands commands_{sheet_, platform_.messages};
 
     // Members rather than mere children, so that they are gone before the sheet that they show.
     CommandBars bars_{*this};
