@@ -19,4 +19,7 @@ QString centered_tag(const QString& tag);
 /// With the first occurrence replaced, and then cut to length. An empty tag stays empty.
 QString replaced_in_tag(QString tag, const QString& find, const QString& replacement);
 
+/// What a replacement with nothing to find tells the user; it would otherwise find it in front of every tag.
+inline const char* const nothing_to_find = "Find What is empty, so no tag was changed.";
+
 } // namespace qav

@@ -1,6 +1,7 @@
 #include "tools/find_replace.h"
 
 #include "platform/text.h"
+#include "tables/tags.h"
 
 #include <algorithm>
 
@@ -19,8 +20,8 @@ std::optional<int> find_channel(const Programming& programming, const ChannelSea
 
 void replace_in_tags(Programming& programming, const TagReplacement& request, Messages& messages)
 {
-    if (request.find.isEmpty()) // it would be found in front of every tag
-        return messages.tell("Find What is empty, so no tag was changed.");
+    if (request.find.isEmpty())
+        return messages.tell(nothing_to_find);
     const QString replacement = storable(request.replacement);
     for (int bank = request.bank.value_or(0); bank <= request.bank.value_or(numbanks - 1); ++bank) {
         for (int channel = 0; channel < file_chans_per_bank; ++channel) {

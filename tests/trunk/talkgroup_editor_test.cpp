@@ -115,6 +115,20 @@ TEST_F(TalkgroupEditorTest, TagsAreReplacedAndCentredInTheBankShown)
     EXPECT_EQ(stored(1, 1).tag, "FD");
 }
 
+TEST_F(TalkgroupEditorTest, ReplaceWithNothingToFindChangesNoTagAndSaysSo)
+{
+    programming.tg_table[0][1].tag = "FD 4567890123456";
+    open();
+    when_open("vervangtrunk", [](QWidget& dialog) {
+        type_into(dialog, "replacement_box", "Fire");
+        click(dialog, "apply_button");
+    });
+    click(*window, "replace_button");
+    click(*window, "ok_button");
+    EXPECT_EQ(stored(0, 1).tag, "FD 4567890123456");
+    EXPECT_EQ(messages.texts(), QStringList{"Find What is empty, so no tag was changed."});
+}
+
 TEST_F(TalkgroupEditorTest, EscClosesOnlyWhileNothingWouldBeLost)
 {
     programming.tg_table[1][1].id = "48";

@@ -49,8 +49,9 @@ void put_on_clipboard(const QString& text)
 TalkgroupEditor::TalkgroupEditor(Programming& programming, const Settings& settings, Messages& messages,
                                  int cur_bank, ManageBanks manage_banks, QWidget* parent)
     : Dialog("trtags", "Trunk Id's:", parent), programming_(programming), settings_(settings),
-      sheet_(programming, messages, cur_bank), tabs_(described<QTabBar>("bank_tabs", "Bank")),
-      type_label_(plain_label("type_label")), format_label_(plain_label("format_label", "i-----"))
+      messages_(messages), sheet_(programming, messages, cur_bank),
+      tabs_(described<QTabBar>("bank_tabs", "Bank")), type_label_(plain_label("type_label")),
+      format_label_(plain_label("format_label", "i-----"))
 {
     for (int bank = 0; bank < numbanks; ++bank)
         tabs_->addTab({});
@@ -225,6 +226,8 @@ void TalkgroupEditor::replace_in_tags()
 {
     ReplaceTextDialog dialog("vervangtrunk", tag_length + 1, this);
     dialog.on_apply = [this](const QString& find, const QString& replacement) {
+        if (find.isEmpty())
+            return messages_.tell(nothing_to_find);
         sheet_.change_tags([&](const QString& tag) { return replaced_in_tag(tag, find, replacement); });
     };
     dialog.exec();

@@ -43,6 +43,7 @@ private:
 
     Programming& programming_;
     const Settings& settings_;
+    Messages& messages_;
     TalkgroupSheet sheet_;
     QTabBar* tabs_;
     QLabel* type_label_;
