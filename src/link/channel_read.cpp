@@ -25,36 +25,43 @@ constexpr Request requests[] = {
     {"CS", XferState::tone, parse_tone, true},
 };
 
-/// Also the channels beyond the fiftieth, which only a file can have filled.
-void clearallmem(Programming& programming)
+/// Empties the rows of a bank that hold none of the scanner's channels, as a read that replaces the bank
+/// does once it has read the bank to its end. Those beyond the fiftieth only a file can have filled.
+void empty_rows_not_read(Programming& programming, int bank, bool all_banks)
 {
-    for (int bank = 0; bank < numbanks; ++bank) {
-        clear_bank(programming, bank);
-        Bank& channels = programming.channels[bank];
-        std::fill_n(channels.begin() + 1, file_chans_per_bank, channels[0]);
-    }
-}
-
-void clearcurrentmem(Programming& programming, int bank)
-{
-    clear_bank(programming, bank);
+    Bank& channels = programming.channels[bank];
+    channels[0] = emptied_channel();
+    if (all_banks)
+        std::fill_n(channels.begin() + chans_per_bank + 1, file_chans_per_bank - chans_per_bank,
+                    emptied_channel());
 }
 
 class ChannelReader {
 public:
-    explicit ChannelReader(Transfer& transfer) : transfer_(transfer), trace_(transfer.folder, "rxdat.txt") {}
-
-    bool read(Span channels)
+    explicit ChannelReader(Transfer& transfer)
+        : transfer_(transfer), trace_(transfer.folder, "rxdat.txt"),
+          replaces_banks_(!transfer.selection.merge &&
+                          transfer.selection.scope != Selection::Scope::channel_range)
     {
-        const bool finished = std::ranges::all_of(channels.each(), [&](int number) {
+    }
+
+    /// Gives the first channel that it has not read, or the one after the last.
+    int read(Span channels)
+    {
+        int number = channels.first;
+        for (; number <= channels.last; ++number) {
             transfer_.show_channel(number, zero_padded(number, 3));
             if (number != channels.first)
                 trace_.write(QString("%1 %2").arg(select_channel(number)).arg(transfer_.cur_bank));
-            return with_retries(transfer_, [&] { return read_channel(number); });
-        });
+            if (!with_retries(transfer_, [&] { return read_channel(number); }))
+                break;
+            if (replaces_banks_ && channel_in_bank(number) == chans_per_bank)
+                empty_rows_not_read(transfer_.programming, bank_of(number),
+                                    transfer_.selection.scope == Selection::Scope::all_banks);
+        }
         transfer_.note_channels("These channels could not be read:", unread_);
         transfer_.note_channels("The mode, step or tone of these channels could not be read:", incomplete_);
-        return finished;
+        return number;
     }
 
 private:
@@ -67,7 +74,7 @@ private:
                          ? QString("channelmarker found %1").arg(number % 100)
                          : "channelmarker not found " + zero_padded(number, 3));
 
-        Channel channel = transfer_.programming.channel(number);
+        Channel channel = replaces_banks_ ? emptied_channel() : transfer_.programming.channel(number);
         const bool selected = parse_channel(*report, number, channel);
         const bool empty = selected && wire_frequency(channel[Field::frequency]) == no_frequency;
         bool complete = true;
@@ -106,6 +113,8 @@ private:
 
     Transfer& transfer_;
     Trace trace_;
+    /// With what the scanner holds, instead of merging into the table.
+    bool replaces_banks_;
     std::vector<int> unread_;
     std::vector<int> incomplete_;
 };
@@ -122,16 +131,17 @@ bool read_channels(Transfer& transfer)
     if (single_bank) {
         transfer.display.show_status("Reading priority channel");
         read_priority_channel(transfer, *selection.bank);
-        if (transfer.scanner.stopped())
-            return false;
-        if (!selection.merge)
-            clearcurrentmem(transfer.programming, *selection.bank);
-    } else if (selection.scope == Selection::Scope::all_banks && !selection.merge) {
-        clearallmem(transfer.programming);
     }
-
-    if (!ChannelReader(transfer).read(selection.channels()))
+    const Span channels = selection.channels();
+    const int not_read = transfer.scanner.stopped() ? channels.first : ChannelReader(transfer).read(channels);
+    if (not_read <= channels.last) {
+        const auto numbers = std::views::iota(not_read, channels.last + 1);
+        const QString kept = "Channels not read, kept as they were: " +
+                             list_channels(std::vector<int>(numbers.begin(), numbers.end()));
+        transfer.problems << kept;
+        transfer.display.show_status(kept);
         return false;
+    }
     transfer.display.show_progress(0);
     return true;
 }

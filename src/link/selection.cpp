@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace qav {
 
@@ -51,6 +54,37 @@ QString list_numbers(const std::vector<int>& numbers)
     QStringList texts;
     for (const auto [first, last] : runs)
         texts << (first == last ? QString::number(first) : QString("%1-%2").arg(first).arg(last));
+    return texts.join(", ");
+}
+
+QString list_channels(const std::vector<int>& numbers)
+{
+    QStringList texts;
+    std::optional<Span> whole_banks;
+    const auto end_whole_banks = [&] {
+        if (const auto banks = std::exchange(whole_banks, std::nullopt))
+            texts << (banks->first == banks->last
+                          ? QString(bank_letter(banks->first))
+                          : QString("%1-%2").arg(bank_letter(banks->first)).arg(bank_letter(banks->last)));
+    };
+    for (auto from = numbers.begin(); from != numbers.end();) {
+        const int bank = bank_of(*from);
+        const auto to =
+            std::find_if(from, numbers.end(), [&](int number) { return bank_of(number) != bank; });
+        if (to - from < chans_per_bank) {
+            end_whole_banks();
+            std::vector<int> in_bank;
+            std::ranges::transform(from, to, std::back_inserter(in_bank), channel_in_bank);
+            texts << bank_letter(bank) + QString(' ') + list_numbers(in_bank);
+        } else if (whole_banks && whole_banks->last == bank - 1) {
+            whole_banks->last = bank;
+        } else {
+            end_whole_banks();
+            whole_banks = Span{bank, bank};
+        }
+        from = to;
+    }
+    end_whole_banks();
     return texts.join(", ");
 }
 

@@ -41,5 +41,8 @@ Span channel_range(const QString& one, const QString& other);
 
 /// "3, 7-9, 12", of numbers in ascending order.
 QString list_numbers(const std::vector<int>& numbers);
+/// "B 25-50, C-J" for channels 75..500, as the banks' tabs number them: a whole bank is named by its letter
+/// alone. Of channel numbers in ascending order.
+QString list_channels(const std::vector<int>& numbers);
 
 } // namespace qav

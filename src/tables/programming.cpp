@@ -42,11 +42,16 @@ bool bank_used(const Programming& programming, int bank)
                        [](const Channel& channel) { return channel.in_use(); });
 }
 
-void clear_bank(Programming& programming, int bank)
+Channel emptied_channel()
 {
     Channel empty = Channel::blank("Empty", " ");
     empty[Field::number] = " ";
-    std::fill_n(programming.channels[bank].begin(), chans_per_bank + 1, empty);
+    return empty;
+}
+
+void clear_bank(Programming& programming, int bank)
+{
+    std::fill_n(programming.channels[bank].begin(), chans_per_bank + 1, emptied_channel());
 }
 
 QString default_list_name(int bank, int list)

@@ -79,6 +79,8 @@ struct Programming {
 /// Whether one of channels 1..50 of a bank 0..10 has a frequency.
 bool bank_used(const Programming& programming, int bank);
 
+/// A channel as `clear_bank` leaves it.
+Channel emptied_channel();
 /// Empties channels 0..50 of a bank, comments included.
 void clear_bank(Programming& programming, int bank);
 

@@ -1,6 +1,8 @@
 #include "link_fixture.h"
 
 #include "link/channel_replies.h"
+#include "link/protocol.h"
+#include "support/full_table.h"
 
 namespace qav::test {
 namespace {
@@ -49,6 +51,54 @@ TEST_F(ChannelRead, EmptiesWholeBanksFirstUnlessMerging)
     }
 }
 
+TEST_F(ChannelRead, AReadThatEndsEarlyChangesOnlyTheChannelsItRead)
+{
+    enum class End { silence, pulled_cable, stop };
+    const struct {
+        Selection selection;
+        int first_not_read;
+        int banks_read_whole;
+        QString not_read;
+    } cases[] = {
+        {single_bank(0, {.frequencies = true}), 5, 0, "A 5-50"},
+        {all_banks({.frequencies = true}), 75, 1, "B 25-50, C-J"},
+        {channels(40, 120), 60, 0, "B 10-50, C 1-20"},
+    };
+    const Programming typed = full_table();
+    const auto reconnect = [&] {
+        programming = typed;
+        scanner.plug_into(*this);
+        scanner.recover();
+        scanner.on_command = nullptr;
+    };
+    for (const auto& [selection, first_not_read, banks_read_whole, not_read] : cases) {
+        reconnect();
+        ASSERT_TRUE(read(selection));
+        Programming expected = typed;
+        for (int number = selection.channels().first; number < first_not_read; ++number)
+            expected.channel(number) = programming.channel(number);
+        std::copy_n(programming.channels.begin(), banks_read_whole, expected.channels.begin());
+
+        const QString command = select_channel(first_not_read);
+        for (const End end : {End::silence, End::pulled_cable, End::stop}) {
+            reconnect();
+            if (end == End::silence)
+                scanner.fail_from(command, Fault::silence);
+            else if (end == End::pulled_cable)
+                scanner.fail(command, Fault::vanish);
+            else
+                stop_after(command);
+            EXPECT_FALSE(read(selection));
+
+            const QString kept = "Channels not read, kept as they were: " + not_read;
+            EXPECT_TRUE(programming.channels == expected.channels) << command << " end " << int(end);
+            EXPECT_EQ(display.statuses.last(), kept);
+            EXPECT_EQ(messages.texts(),
+                      end == End::stop ? QStringList() : QStringList({timeout_message, kept}));
+        }
+    }
+}
+
 TEST_F(ChannelRead, NamesWhatItCouldNotReadAndStoresNothingOfAnotherChannel)
 {
     scanner.fail("MA003", Fault::refusal);
@@ -93,7 +143,8 @@ TEST_F(ChannelRead, GivesUpAfterTenSilentTriesAndCanStartAgain)
     EXPECT_FALSE(read(channels(1, 3)));
     EXPECT_EQ(wire(), "MA001|100|RM|100|ST|100|CS|MA002" + QString("|1000||200||200|MA002").repeated(9));
     EXPECT_EQ(display.statuses.filter("retrycount").first(), "Error: retrycount:  3");
-    EXPECT_EQ(messages.texts(), QStringList(timeout_message));
+    EXPECT_EQ(messages.texts(),
+              QStringList({timeout_message, "Channels not read, kept as they were: A 2-3"}));
     EXPECT_EQ(field(1, Field::frequency), "0146.5200");
 
     EXPECT_TRUE(link->read(channels(1, 3)));
@@ -101,16 +152,17 @@ TEST_F(ChannelRead, GivesUpAfterTenSilentTriesAndCanStartAgain)
 
 TEST_F(ChannelRead, ABrokenLineNeverPassesForSuccess)
 {
-    const std::tuple<QString, Fault, QString> cases[] = {
-        {"MA002", Fault::vanish, timeout_message},
-        {"PC D", Fault::vanish, timeout_message},
-        {"ST", Fault::no_cr, "CRLF timeout _ check baudrate / comport settings."},
+    const QString kept = "Channels not read, kept as they were: A ";
+    const std::tuple<QString, Fault, QStringList> cases[] = {
+        {"MA002", Fault::vanish, {timeout_message, kept + "2-3"}},
+        {"PC D", Fault::vanish, {timeout_message}},
+        {"ST", Fault::no_cr, {"CRLF timeout _ check baudrate / comport settings.", kept + "1-3"}},
     };
-    for (const auto& [command, fault, message] : cases) {
+    for (const auto& [command, fault, texts] : cases) {
         scanner.plug_into(*this);
         scanner.fail(command, fault, 1);
         EXPECT_FALSE(read(channels(1, 3))) << command;
-        EXPECT_EQ(messages.texts(), QStringList(message));
+        EXPECT_EQ(messages.texts(), texts);
     }
 }
 

@@ -158,5 +158,25 @@ TEST(ChannelRange, IsHeldToTheScannersChannels)
     }
 }
 
+TEST(ChannelList, NamesWholeBanksByTheirLetterAndTheRestAsTheTabsNumberThem)
+{
+    const auto from_to = [](int first, int last) {
+        std::vector<int> numbers;
+        for (int number = first; number <= last; ++number)
+            numbers.push_back(number);
+        return numbers;
+    };
+    std::vector<int> scattered = {3, 7, 8, 9, 60};
+    std::ranges::copy(from_to(101, 150), std::back_inserter(scattered));
+    std::ranges::copy(from_to(201, 300), std::back_inserter(scattered));
+    const std::pair<std::vector<int>, QString> cases[] = {
+        {from_to(1, 500), "A-J"},
+        {from_to(75, 120), "B 25-50, C 1-20"},
+        {scattered, "A 3, 7-9, B 10, C, E-F"},
+    };
+    for (const auto& [numbers, text] : cases)
+        EXPECT_EQ(list_channels(numbers), text);
+}
+
 } // namespace
 } // namespace qav::test

@@ -27,12 +27,14 @@ int bank_after_skip(const Transfer& transfer, int bank)
     return next;
 }
 
-std::optional<NoReply> request_ids(Transfer& transfer, TimedRead& read)
+/// `reached` becomes the first index that it has not asked for, or the one after the last.
+std::optional<NoReply> request_ids(Transfer& transfer, TimedRead& read, int& reached)
 {
     const Span banks = transfer.selection.banks();
     const int first_tg_index = banks.first * talkgroups_per_bank;
     const int last_tg_index = (banks.last + 1) * talkgroups_per_bank - 1;
-    for (int index = first_tg_index;; ++index) {
+    int& index = reached;
+    for (index = first_tg_index;; ++index) {
         if (const auto failure = read.tick())
             return failure;
         if (index <= last_tg_index && !has_talkgroups(transfer, index / talkgroups_per_bank))
@@ -48,8 +50,9 @@ std::optional<NoReply> request_ids(Transfer& transfer, TimedRead& read)
     }
 }
 
-/// Gives how many IDs that were asked for are not in the replies.
-int store_ids(Transfer& transfer, const QString& replies)
+/// Gives how many IDs that were asked for are not in the replies. Those keep what they held, and so do the
+/// banks without talkgroups that the read has not passed.
+int store_ids(Transfer& transfer, const QString& replies, int reached)
 {
     auto tg_table = transfer.programming.tg_table;
     int found = 0;
@@ -60,13 +63,16 @@ int store_ids(Transfer& transfer, const QString& replies)
                                      .arg(bank_letter(bank));
             continue;
         }
-        if (!transfer.selection.merge)
-            std::fill_n(tg_table[bank].begin(), talkgroups_per_bank, Talkgroup());
+        const bool has_ids = has_talkgroups(transfer, bank);
+        if (!has_ids && (bank + 1) * talkgroups_per_bank > reached)
+            continue;
         for (int row = 0; row < talkgroups_per_bank; ++row) {
             const auto id = parse_id(replies, bank, row);
+            if (!transfer.selection.merge && (id || !has_ids))
+                tg_table[bank][row] = Talkgroup();
             if (id)
                 tg_table[bank][row].id = *id;
-            if (has_talkgroups(transfer, bank))
+            if (has_ids)
                 ++(id ? found : missing);
         }
     }
@@ -90,19 +96,20 @@ bool read_talkgroups(Transfer& transfer)
     // There is no list Q: any answer shows that the scanner listens.
     if (const auto failure = read.start("TG A Q0", 2s))
         return transfer.give_up(*failure);
-    const auto failure = request_ids(transfer, read);
+    int reached = 0;
+    const auto failure = request_ids(transfer, read, reached);
     if (transfer.scanner.stopped())
         return false;
 
     transfer.on_read_started();
     transfer.run_state.one_bank_read = transfer.selection.scope == Selection::Scope::single_bank;
     transfer.display.show_status("Filter ID");
-    const int missing = store_ids(transfer, read.replies());
-    if (failure)
-        return transfer.give_up(*failure);
+    const int missing = store_ids(transfer, read.replies(), reached);
     if (missing > 0)
         transfer.problems << QString("Trunk ID's that could not be read: %1").arg(missing);
-    else
+    if (failure)
+        return transfer.give_up(*failure);
+    if (missing == 0)
         transfer.display.show_status("ID read Ok");
     return true;
 }

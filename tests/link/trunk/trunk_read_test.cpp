@@ -81,7 +81,9 @@ TEST_F(TrunkRead, PassesOverBanksWithoutTalkgroups)
     const char* const types[] = {"LT", "EDCS SCT", "LT", "", "", "LT", "LT", "LT", "LT", "EDCS SCT"};
     for (int bank = 0; bank < numbanks; ++bank)
         system(bank).type = types[bank];
+    programming.tg_table[3].fill({"1", "old"});
     ASSERT_TRUE(read(all_banks(ids)));
+    EXPECT_EQ(programming.tg_table[3][0], Talkgroup()); // asked nothing, as it has none
     EXPECT_THAT(wire(), HasText("TG A J9|100|TG C A0|"));
     EXPECT_THAT(wire(), HasText("TG C J9|100|TG E A0|100|TG F A0|"));
     EXPECT_TRUE(wire().endsWith("TG I J9"));
@@ -99,29 +101,37 @@ TEST_F(TrunkRead, WaitsForLateReplies)
     EXPECT_EQ(messages.texts(), QStringList());
 }
 
-TEST_F(TrunkRead, AFailedIdReadSaysSoAndKeepsWhatItHas)
+TEST_F(TrunkRead, AFailedIdReadSaysSoAndKeepsWhatItDidNotRead)
 {
+    const QString missing = "Trunk ID's that could not be read: %1";
+    const QString crlf_message = "CRLF timeout _ check baudrate / comport settings.";
     const struct {
+        Selection selection;
         QString from;
         Fault fault;
-        QString message;
-        QString first_id;
+        QStringList messages;
+        int rows_read;
     } cases[] = {
-        {"TG A Q0", Fault::silence, timeout_message, "1"},
-        {"TG B A0", Fault::silence, timeout_message, "1"},
-        {"TG B A0", Fault::refusal, "Trunk ID's that could not be read: 100", "1"},
-        {"TG B J0", Fault::refusal, "Trunk ID's that could not be read: 10", "2047"},
-        {"TG B C0", Fault::vanish, timeout_message, "2047"},
-        {"TG B C0", Fault::no_cr, "CRLF timeout _ check baudrate / comport settings.", "2047"},
+        {single_bank(1, ids), "TG A Q0", Fault::silence, {timeout_message}, 0},
+        {single_bank(1, ids), "TG B A0", Fault::silence, {timeout_message, missing.arg(100)}, 0},
+        {single_bank(1, ids), "TG B A0", Fault::refusal, {missing.arg(100)}, 0},
+        {single_bank(1, ids), "TG B J0", Fault::refusal, {missing.arg(10)}, 90},
+        {all_banks(ids), "TG B C0", Fault::vanish, {timeout_message, missing.arg(80)}, 20},
+        {single_bank(1, ids), "TG B C0", Fault::no_cr, {crlf_message, missing.arg(80)}, 20},
     };
-    for (const auto& [from, fault, message, first_id] : cases) {
+    for (const auto& [selection, from, fault, texts, rows_read] : cases) {
         prepare_ids();
         scanner.plug_into(*this);
         scanner.recover();
         scanner.fail_from(from, fault);
-        EXPECT_EQ(read(single_bank(1, ids)), fault == Fault::refusal);
-        EXPECT_EQ(messages.texts(), QStringList(message));
-        EXPECT_EQ(programming.tg_table[1][0].id, first_id) << from;
+        EXPECT_EQ(read(selection), fault == Fault::refusal);
+        EXPECT_EQ(messages.texts(), texts) << from;
+        for (int row = 0; row < talkgroups_per_bank; ++row)
+            ASSERT_EQ(programming.tg_table[1][row], row >= rows_read ? Talkgroup({"1", "old"})
+                                                    : row == 0       ? Talkgroup({"2047"})
+                                                                     : Talkgroup())
+                << from << " row " << row;
+        EXPECT_EQ(programming.tg_table[2][0], Talkgroup({"1", "old"})) << from;
     }
 }
 
@@ -176,6 +186,11 @@ TEST_F(TrunkRead, AFailedSettingsReadSaysSoAndKeepsTheCells)
         EXPECT_TRUE(programming.trunk_config == before.trunk_config);
         EXPECT_TRUE(programming.trunk_settings == before.trunk_settings);
     }
+    scanner.recover();
+    stop_after("BT");
+    EXPECT_FALSE(read(all_banks(bank_settings)));
+    EXPECT_TRUE(programming.trunk_config == before.trunk_config);
+    EXPECT_TRUE(programming.trunk_settings == before.trunk_settings);
 }
 
 TEST(TrunkReplies, GiveNothingForAnItemThatIsNotWhole)

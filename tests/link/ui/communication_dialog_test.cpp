@@ -124,6 +124,26 @@ TEST_F(CommunicationWindow, OnlyStopCanBePressedWhileItTalks)
     EXPECT_TRUE(enabled("send_button") && enabled("options_frame"));
 }
 
+TEST_F(CommunicationWindow, AfterStopItShowsWhichChannelsKeptWhatTheyHeld)
+{
+    programming.channel(9) = Channel::blank("0155.0000", "1");
+    scanner.on_command = [&](const QString& command) {
+        if (command == "MA005")
+            clock.after(1ms, [&] { click(*dialog, "stop_button"); });
+    };
+    open(Direction::read);
+    click(*dialog, "frequencies_box");
+    click(*dialog, "single_bank_option");
+    choose(*dialog, "bank_list", "A / 1 - 50");
+    click(*dialog, "read_button");
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(text("status_box"), "Channels not read, kept as they were: A 5-50");
+    EXPECT_EQ(programming.channel(4)[Field::frequency], "0162.5500");
+    EXPECT_EQ(programming.channel(9), Channel::blank("0155.0000", "1"));
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
 TEST_F(CommunicationWindow, ClosingInAnyPauseEndsItThere)
 {
     for (auto moment = 50ms; moment < 5s; moment += 400ms) {
