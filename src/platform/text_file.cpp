@@ -46,6 +46,9 @@ QByteArray encoded(const QStringList& lines)
 
 Result<QByteArray> read_file(const QString& path)
 {
+    // A serial device or a pipe would hold the program until someone writes to it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return file_error(path, "Not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return read_error(file);

@@ -44,7 +44,10 @@ TEST_F(Files, ThatCannotBeReadSayWhy)
 {
     EXPECT_EQ(read_file(path("gone")).error().number, ErrorNumber::not_found);
     EXPECT_EQ(read_file(directory.path()).error().number, ErrorNumber::other);
-    EXPECT_THAT(read_file("/dev/zero").error().text, HasText("too large"));
+    QFile film(path("film.mem"));
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly) && film.resize(65 << 20));
+    EXPECT_THAT(read_file(film.fileName()).error().text, HasText("too large"));
+    EXPECT_THAT(read_file("/dev/zero").error().text, HasText("Not a regular file"));
 }
 
 TEST_F(Files, InTheProgramFolderMatchWhateverTheirCase)
