@@ -35,7 +35,9 @@ TEST_F(Files, KeepTheirOldContentsWhenTheDiskFillsUp)
 
     ASSERT_FALSE(small);
     ASSERT_FALSE(large);
-    EXPECT_THAT(small.error().text, HasText("table.mem"));
+    // The system's reason, here the size limit's; a full disk gives "No space left on device" the same way.
+    for (const Status& written : {small, large})
+        EXPECT_THAT(written.error().text, HasText(path("table.mem") + ": File too large"));
     EXPECT_EQ(contents("table.mem"), "years of typing");
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList("table.mem"));
 }
