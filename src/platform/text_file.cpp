@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -50,6 +51,16 @@ bool write_all(QFileDevice& file, QByteArrayView bytes)
     return true;
 }
 
+QString decoded(QByteArrayView bytes)
+{
+    if (!bytes.startsWith(utf8_mark))
+        return from_windows_1252(bytes);
+    bytes = bytes.sliced(utf8_mark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? from_windows_1252(bytes) : text;
+}
+
 QByteArray encoded(const QStringList& lines)
 {
     return lines.isEmpty() ? QByteArray() : to_windows_1252(lines.join("\r\n")) + "\r\n";
@@ -82,7 +93,7 @@ Result<QString> read_text_file(const QString& path)
     const auto bytes = read_file(path);
     if (!bytes)
         return bytes.error();
-    return from_windows_1252(*bytes);
+    return decoded(*bytes);
 }
 
 Status write_file(const QString& path, const QByteArray& bytes)

@@ -54,6 +54,13 @@ TEST_F(SettingsFiles, AreClampedAsTheyAreRead)
     }
 }
 
+TEST_F(SettingsFiles, KeepTheirValuesBehindAByteOrderMark)
+{
+    write("setup.ini", "\xEF\xBB\xBF[setup]\r\nzero=1\r\n");
+    ASSERT_TRUE(write_setup_ini(platform.folder, *load_settings(platform.folder)));
+    EXPECT_THAT(contents("setup.ini"), HasText("\nzero=1\r"));
+}
+
 TEST_F(SettingsFiles, WriteOnlyValuesThatTheirKeysAllow)
 {
     settings.cfg_model = 3;
@@ -110,6 +117,25 @@ TEST_F(DataFiles, CarryBankNamesAndTrunkTypes)
     EXPECT_EQ(contents("names.dat").replace("\r\n", "|"),
               "Fire; EMS||Bank: 3|two lines|Bank: 5|Bank: 6|Bank: 7|Bank: 8|Bank: 9|Bank: 10|Dummy|");
     EXPECT_EQ(contents("ttype.dat").replace("\r\n", "|"), "0|15|||||||||");
+}
+
+TEST_F(DataFiles, AreWindows1252UnlessMarkedAsUtf8)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Caf\xE9 \x80", "Café €"},
+        {"\xEF\xBB\xBF"
+         "Caf\xC3\xA9 \xE2\x82\xAC",
+         "Café €"},
+        {"\xEF\xBB\xBF"
+         "Caf\xE9 \x80",
+         "Café €"}, // a mark that the rest belies
+    };
+    for (const auto& [bytes, name] : cases) {
+        write("names.dat", bytes + "\r\nFire\r\n");
+        read_names_dat(platform.folder, programming);
+        EXPECT_EQ(programming.bank_names[0], name) << bytes.toHex().data();
+        EXPECT_EQ(programming.bank_names[1], "Fire");
+    }
 }
 
 TEST_F(DataFiles, GiveTheCustomBandplan)
