@@ -1,11 +1,9 @@
 #include "platform/registry.h"
 #include "platform/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/sandbox.h"
 
 #include <QStandardPaths>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace qav {
 
@@ -24,14 +22,12 @@ TEST(TextReader, SplitsFieldsAtCommasAndAnyLineEnd)
 TEST_F(Files, KeepTheirOldContentsWhenTheDiskFillsUp)
 {
     write("table.mem", "years of typing");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{100, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const Status small = write_file(path("table.mem"), QByteArray(200, 'x')); // stays in Qt's buffer
-    const Status large = write_file(path("table.mem"), QByteArray(200'000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &before);
+    Status small, large;
+    {
+        const test::FileSizeLimit full(100);
+        small = write_file(path("table.mem"), QByteArray(200, 'x'));
+        large = write_file(path("table.mem"), QByteArray(200'000, 'x'));
+    }
 
     ASSERT_FALSE(small);
     ASSERT_FALSE(large);
