@@ -11,7 +11,6 @@ namespace qav {
 namespace {
 
 constexpr auto last_name_file = "lastfile.ini";
-constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
 
 void clear_tables(Programming& programming)
 {
@@ -48,12 +47,6 @@ QByteArray encode_path(const QString& path)
 {
     const QByteArray bytes = to_windows_1252(path);
     return from_windows_1252(bytes) == path ? bytes : utf8_mark.toByteArray() + path.toUtf8();
-}
-
-QString decode_path(const QByteArray& bytes)
-{
-    return bytes.startsWith(utf8_mark) ? QString::fromUtf8(bytes.sliced(utf8_mark.size()))
-                                       : from_windows_1252(bytes);
 }
 
 } // namespace
@@ -161,8 +154,8 @@ void FileCommands::save_for_next_run()
 
 bool FileCommands::reopen_last_file()
 {
-    const auto bytes = read_file(platform_.folder.file(last_name_file));
-    const QString path = bytes ? TextReader(decode_path(*bytes)).line().value_or("").trimmed() : QString();
+    const QString path =
+        TextReader::of_file(platform_.folder.file(last_name_file)).line().value_or("").trimmed();
     return !path.isEmpty() && open_memfile(path);
 }
 

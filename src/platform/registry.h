@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The current user's registry, or what stands for it on this system. A key is written the Windows way:
@@ -17,5 +18,7 @@ void write_registry_text(const QString& key, const QString& name, const QString&
 /// Texts under the program's own key.
 QString ReadSetting(const QString& name, const QString& fallback);
 void WriteSetting(const QString& name, const QString& text);
+/// Stores the texts together: a program killed meanwhile leaves all of them or none.
+void write_settings(const QList<std::pair<QString, QString>>& texts);
 
 } // namespace qav

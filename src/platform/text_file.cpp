@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -37,6 +38,29 @@ Error write_error(const QFileDevice& file)
     return file_error(file.fileName(), file.errorString(), denied ? ErrorNumber::denied : ErrorNumber::other);
 }
 
+/// Writes all, in as many writes as the disk takes. Unbuffered, a write that a full disk cuts short is
+/// followed by one that fails, and only that one carries the system's reason ("No space left on device").
+bool write_all(QFileDevice& file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+QString decoded(QByteArrayView bytes)
+{
+    if (!bytes.startsWith(utf8_mark))
+        return from_windows_1252(bytes);
+    bytes = bytes.sliced(utf8_mark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? from_windows_1252(bytes) : text;
+}
+
 QByteArray encoded(const QStringList& lines)
 {
     return lines.isEmpty() ? QByteArray() : to_windows_1252(lines.join("\r\n")) + "\r\n";
@@ -46,6 +70,9 @@ QByteArray encoded(const QStringList& lines)
 
 Result<QByteArray> read_file(const QString& path)
 {
+    // A serial device or a pipe would hold the program until someone writes to it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return file_error(path, "Not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return read_error(file);
@@ -66,15 +93,13 @@ Result<QString> read_text_file(const QString& path)
     const auto bytes = read_file(path);
     if (!bytes)
         return bytes.error();
-    return from_windows_1252(*bytes);
+    return decoded(*bytes);
 }
 
 Status write_file(const QString& path, const QByteArray& bytes)
 {
-    // The flush is ours because commit() does not notice a disk that fills up during its own.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_all(file, bytes) || !file.commit())
         return write_error(file);
     return {};
 }
@@ -95,7 +120,7 @@ Status write_numbers(const QString& path, const QList<int>& numbers)
 Status append_lines(const QString& path, const QStringList& lines)
 {
     QFile file(path);
-    if (!file.open(QIODevice::Append) || file.write(encoded(lines)) < 0 || !file.flush())
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || !write_all(file, encoded(lines)))
         return write_error(file);
     return {};
 }

@@ -9,7 +9,11 @@
 // Text files are Windows-1252 and are written with CR LF.
 namespace qav {
 
+/// Begins a text file that is UTF-8, as some editors write one.
+inline constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
+
 Result<QByteArray> read_file(const QString& path);
+/// A file that begins with the UTF-8 mark is read as UTF-8, if what follows is UTF-8.
 Result<QString> read_text_file(const QString& path);
 
 /// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was.

@@ -178,8 +178,10 @@ Status write_com_ini(const ProgramFolder& folder, double port, const Settings& s
 
 void write_folders(const Settings& settings)
 {
+    QList<std::pair<QString, QString>> folders;
     for (const auto& [name, value] : folder_values)
-        WriteSetting(name, settings.*value);
+        folders.append({name, settings.*value});
+    write_settings(folders);
 }
 
 void reset_delays(Settings& settings, bool usb)

@@ -2,7 +2,10 @@
 #include "files/file_commands.h"
 #include "files/memory_file.h"
 #include "support/full_table.h"
+#include "support/pseudo_terminal.h"
 #include "support/sandbox.h"
+
+#include <sys/stat.h>
 
 namespace qav {
 
@@ -101,6 +104,21 @@ TEST_F(FileMenu, TheLastFileIsReopenedWhateverItsName)
     EXPECT_FALSE(files.reopen_last_file());
     EXPECT_EQ(messages.texts(), QStringList("Not a valid file! Line:  /  /  Error: 53"));
     EXPECT_EQ(settings.cfg_loadlast, 0);
+}
+
+TEST_F(FileMenu, RefusesADeviceOrAPipeAtOnce)
+{
+    const test::PseudoTerminal serial_device;
+    serial_device.link_as(directory.path(), 1);
+    ASSERT_EQ(mkfifo(qPrintable(path("pipe.mem")), 0600), 0);
+    messages.answers = {Answer::no};
+    file_dialogs.choices = {path("ports/COM1")};
+    EXPECT_FALSE(files.open());
+    settings.cfg_loadlast = 1;
+    write("lastfile.ini", path("pipe.mem").toUtf8() + "\r\n");
+    EXPECT_FALSE(files.reopen_last_file());
+    EXPECT_EQ(messages.texts().mid(1), QStringList(2, "Not a valid file! Line:  /  /  Error: 75"));
+    EXPECT_TRUE(still_holds_the_edit());
 }
 
 struct Backup : FileMenu {

@@ -1,11 +1,9 @@
 #include "platform/registry.h"
 #include "platform/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/sandbox.h"
 
 #include <QStandardPaths>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace qav {
 
@@ -24,18 +22,18 @@ TEST(TextReader, SplitsFieldsAtCommasAndAnyLineEnd)
 TEST_F(Files, KeepTheirOldContentsWhenTheDiskFillsUp)
 {
     write("table.mem", "years of typing");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{100, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const Status small = write_file(path("table.mem"), QByteArray(200, 'x')); // stays in Qt's buffer
-    const Status large = write_file(path("table.mem"), QByteArray(200'000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &before);
+    Status small, large;
+    {
+        const test::FileSizeLimit full(100);
+        small = write_file(path("table.mem"), QByteArray(200, 'x'));
+        large = write_file(path("table.mem"), QByteArray(200'000, 'x'));
+    }
 
     ASSERT_FALSE(small);
     ASSERT_FALSE(large);
-    EXPECT_THAT(small.error().text, HasText("table.mem"));
+    // The system's reason, here the size limit's; a full disk gives "No space left on device" the same way.
+    for (const Status& written : {small, large})
+        EXPECT_THAT(written.error().text, HasText(path("table.mem") + ": File too large"));
     EXPECT_EQ(contents("table.mem"), "years of typing");
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList("table.mem"));
 }
@@ -44,7 +42,10 @@ TEST_F(Files, ThatCannotBeReadSayWhy)
 {
     EXPECT_EQ(read_file(path("gone")).error().number, ErrorNumber::not_found);
     EXPECT_EQ(read_file(directory.path()).error().number, ErrorNumber::other);
-    EXPECT_THAT(read_file("/dev/zero").error().text, HasText("too large"));
+    QFile film(path("film.mem"));
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly) && film.resize(65 << 20));
+    EXPECT_THAT(read_file(film.fileName()).error().text, HasText("too large"));
+    EXPECT_THAT(read_file("/dev/zero").error().text, HasText("Not a regular file"));
 }
 
 TEST_F(Files, InTheProgramFolderMatchWhateverTheirCase)

@@ -1,7 +1,11 @@
+#include "platform/registry.h"
 #include "startup/data_files.h"
 #include "startup/settings_files.h"
 #include "support/sandbox.h"
 #include "tables/bandplans.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace qav {
 
@@ -54,6 +58,13 @@ TEST_F(SettingsFiles, AreClampedAsTheyAreRead)
     }
 }
 
+TEST_F(SettingsFiles, KeepTheirValuesBehindAByteOrderMark)
+{
+    write("setup.ini", "\xEF\xBB\xBF[setup]\r\nzero=1\r\n");
+    ASSERT_TRUE(write_setup_ini(platform.folder, *load_settings(platform.folder)));
+    EXPECT_THAT(contents("setup.ini"), HasText("\nzero=1\r"));
+}
+
 TEST_F(SettingsFiles, WriteOnlyValuesThatTheirKeysAllow)
 {
     settings.cfg_model = 3;
@@ -79,6 +90,64 @@ TEST_F(SettingsFiles, RefuseAPortThatCannotExist)
         EXPECT_EQ(load_settings(platform.folder).error().text,
                   "The comport setting in the communication .ini file is wrong. Value is set at: " + port +
                       ". Value must be between 1 and 19. Please run the commmunication setup program.");
+    }
+}
+
+/// Counts how often a file in the folder is made or replaced by another, as a safe write does.
+class Replacements {
+public:
+    explicit Replacements(const QString& folder) : watch_(inotify_init1(IN_NONBLOCK))
+    {
+        QDir().mkpath(folder);
+        inotify_add_watch(watch_, qPrintable(folder), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Replacements() { close(watch_); }
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+
+    /// Since the last call.
+    int of(const QString& name) const
+    {
+        int count = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(watch_, events, sizeof events)) > 0;)
+            for (const char* at = events; at < events + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += event->len > 0 && name == event->name;
+                at += sizeof(inotify_event) + event->len;
+            }
+        return count;
+    }
+
+private:
+    int watch_;
+};
+
+TEST_F(SettingsFiles, StoreTheThreeFoldersAtOnce)
+{
+    const Replacements registry(path(".registry/Vorel"));
+    settings.open_dir = "/open";
+    settings.save_dir = "/save";
+    settings.back_dir = "/back";
+    write_folders(settings);
+    EXPECT_EQ(registry.of("QAV898TB.conf"), 1); // a kill leaves all three, or none
+    const auto loaded = load_settings(platform.folder);
+    EXPECT_EQ(QStringList({loaded->open_dir, loaded->save_dir, loaded->back_dir}),
+              QStringList({"/open", "/save", "/back"}));
+}
+
+TEST_F(SettingsFiles, AreNotHeldUpByALockThatAKilledExitLeft)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "/killed as it began"},
+        {"999999999\nqavmatic\n" + QSysInfo::machineHostName().toUtf8() + "\n", "/killed later"},
+    };
+    for (const auto& [lock, folder] : cases) {
+        write(".registry/Vorel/QAV898TB.conf.lock", lock);
+        settings.back_dir = folder;
+        write_folders(settings);
+        EXPECT_EQ(ReadSetting("backdir", ""), settings.back_dir);
+        EXPECT_FALSE(QFile::exists(path(".registry/Vorel/QAV898TB.conf.lock")));
     }
 }
 
@@ -110,6 +179,25 @@ TEST_F(DataFiles, CarryBankNamesAndTrunkTypes)
     EXPECT_EQ(contents("names.dat").replace("\r\n", "|"),
               "Fire; EMS||Bank: 3|two lines|Bank: 5|Bank: 6|Bank: 7|Bank: 8|Bank: 9|Bank: 10|Dummy|");
     EXPECT_EQ(contents("ttype.dat").replace("\r\n", "|"), "0|15|||||||||");
+}
+
+TEST_F(DataFiles, AreWindows1252UnlessMarkedAsUtf8)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Caf\xE9 \x80", "Café €"},
+        {"\xEF\xBB\xBF"
+         "Caf\xC3\xA9 \xE2\x82\xAC",
+         "Café €"},
+        {"\xEF\xBB\xBF"
+         "Caf\xE9 \x80",
+         "Café €"}, // a mark that the rest belies
+    };
+    for (const auto& [bytes, name] : cases) {
+        write("names.dat", bytes + "\r\nFire\r\n");
+        read_names_dat(platform.folder, programming);
+        EXPECT_EQ(programming.bank_names[0], name) << bytes.toHex().data();
+        EXPECT_EQ(programming.bank_names[1], "Fire");
+    }
 }
 
 TEST_F(DataFiles, GiveTheCustomBandplan)

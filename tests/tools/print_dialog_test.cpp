@@ -1,3 +1,4 @@
+#include "support/file_size_limit.h"
 #include "support/sandbox.h"
 #include "support/user.h"
 #include "tools/print/ui/print_dialog.h"
@@ -126,6 +127,23 @@ TEST_F(PrintTest, AnEarlierPdfIsNotReplacedUnasked)
     click(window, "print_button");
     EXPECT_EQ(printed().size(), 1);
     EXPECT_THAT(messages.texts(), testing::Each(HasText("out.pdf already exists.")));
+}
+
+TEST_F(PrintTest, AnEarlierPdfIsKeptUntilTheNewOneIsWhole)
+{
+    write("out.pdf", "earlier");
+    PrintDialog window({programming, "Untitled"}, 0, printer, messages);
+    show(window);
+    messages.answers = {Answer::yes};
+    {
+        const FileSizeLimit full(4000);
+        click(window, "all_banks_option");
+        click(window, "print_button");
+    }
+    EXPECT_EQ(contents("out.pdf"), "earlier");
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList("out.pdf"));
+    EXPECT_THAT(messages.texts().mid(1),
+                testing::ElementsAre(HasText("Problem in printerroutine #1\n Err = 75\n")));
 }
 
 TEST_F(PrintTest, SetupAndCancelPrintNothing)

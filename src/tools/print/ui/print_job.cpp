@@ -1,9 +1,13 @@
 #include "tools/print/ui/print_job.h"
 
+#include "platform/text_file.h"
 #include "tools/print/ui/page_painter.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace qav::print {
 namespace {
@@ -24,28 +28,63 @@ QString reason(const QPrinter& printer)
     return "The printer " + printer.printerName() + " did not take the job.";
 }
 
+/// Gives the problem that ended the job, if one did.
+std::optional<QString> paint_job(QPrinter& printer, const std::vector<Page>& pages)
+{
+    // Begun without a destination, a QPrinter stays "active" for good and refuses every new set-up.
+    QPainter painter;
+    if (leads_nowhere(printer) || !painter.begin(&printer))
+        return pages.front().problem;
+    for (const Page& page : pages) {
+        if (&page != &pages.front() && !printer.newPage())
+            return job_problem;
+        paint_page(painter, page, printer.pageLayout());
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return job_problem;
+    return std::nullopt;
+}
+
+/// Whether the PDF ends with the place of its cross-reference table, and the table stands there. The
+/// printer does not notice a full disk: what it cut short, or a piece it lost, fails one or the other.
+bool is_whole_pdf(const QByteArray& pdf)
+{
+    static const QRegularExpression end(R"(startxref\s+(\d+)\s+%%EOF\s*$)");
+    const auto found = end.match(QString::fromLatin1(pdf.right(64)));
+    return found.hasMatch() && pdf.mid(found.captured(1).toLongLong(), 4) == "xref";
+}
+
+/// Prints into a file aside, so that the PDF of that name is replaced only by a whole one.
+std::optional<QString> print_to_pdf(QPrinter& printer, const std::vector<Page>& pages)
+{
+    const QString file = printer.outputFileName();
+    QTemporaryFile aside(QDir::temp().filePath("XXXXXX-" + QFileInfo(file).fileName()));
+    if (!aside.open())
+        return pages.front().problem;
+    aside.close(); // the printer opens it anew
+    printer.setOutputFileName(aside.fileName());
+    const auto problem = paint_job(printer, pages);
+    printer.setOutputFileName(file);
+    if (problem)
+        return problem;
+    const auto pdf = read_file(aside.fileName());
+    if (!pdf || !is_whole_pdf(*pdf))
+        return job_problem;
+    if (!write_file(file, *pdf))
+        return pages.front().problem;
+    return std::nullopt;
+}
+
 } // namespace
 
 void print_pages(QPrinter& printer, const std::vector<Page>& pages, Messages& messages)
 {
     if (pages.empty())
         return;
-    const auto report = [&](const QString& problem) {
-        messages.tell(problem + QString("\n Err = %1\n Error: ").arg(int(ErrorNumber::other)) +
+    const bool to_pdf = !printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::PdfFormat;
+    if (const auto problem = to_pdf ? print_to_pdf(printer, pages) : paint_job(printer, pages))
+        messages.tell(*problem + QString("\n Err = %1\n Error: ").arg(int(ErrorNumber::other)) +
                       reason(printer));
-    };
-
-    // Begun without a destination, a QPrinter stays "active" for good and refuses every new set-up.
-    QPainter painter;
-    if (leads_nowhere(printer) || !painter.begin(&printer))
-        return report(pages.front().problem);
-    for (const Page& page : pages) {
-        if (&page != &pages.front() && !printer.newPage())
-            return report(job_problem);
-        paint_page(painter, page, printer.pageLayout());
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        report(job_problem);
 }
 
 } // namespace qav::print
