@@ -45,7 +45,7 @@ ImportWindow::ImportWindow(Document& document, Platform& platform, const Setting
       platform_(platform), program_settings_(program_settings), memory_(memory),
       settings_(ImportWindowSettings::read(screen()->virtualSize() * twips_per_pixel)),
       stored_password_(stored_directory_password(platform.secrets)),
-      browser_(platform.messages, std::move(setup), settings_.country),
+      browser_(platform.messages, platform.clock, std::move(setup), settings_.country),
       location_(new LocationPanel(browser_, {settings_.user, stored_password_}, memory.zip_code)),
       target_(new TargetPanel(settings_.options, [this] { import(); })), status_(new StatusLine)
 {
