@@ -33,6 +33,34 @@ struct DirectoryImportCommand : SandboxTest {
         return *open.first();
     }
 
+    /// Imports the county's frequencies into bank B, and the system with its talkgroups into bank C.
+    void import_county_and(const QString& system)
+    {
+        QWidget& window = open_import_window();
+        go_to_alder_county(window);
+        click(window, "conventional_option");
+        click(window, "frequency_select_all");
+        pick(window, "bank_box", "Bank 2: Bank: 2");
+        click(window, "import_button");
+        click(window, "trunk_option");
+        pick(window, "system_box", system);
+        click(window, "talkgroup_select_all");
+        pick(window, "bank_box", "Bank 3: Bank: 3");
+        click(window, "import_button");
+    }
+
+    void send_all_banks()
+    {
+        scanner.plug_into(*this);
+        app.settings.cfg_expert = 1;
+        when_open("qavcomm8", [&](QWidget& dialog) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return scanner.commands().contains("TB J"); }));
+            for (const char* name : {"all_button", "all_banks_option", "send_button"})
+                click(dialog, name);
+        });
+        run(Command::send_scanner);
+    }
+
     DirectoryService service;
     SimulatedScanner scanner;
     Application application{platform, settings};
@@ -41,30 +69,13 @@ struct DirectoryImportCommand : SandboxTest {
 
 TEST_F(DirectoryImportCommand, WhatIsImportedCanBeSentToTheScannerAsItIs)
 {
-    QWidget& window = open_import_window();
-    go_to_alder_county(window);
-    click(window, "conventional_option");
-    click(window, "frequency_select_all");
-    pick(window, "bank_box", "Bank 2: Bank: 2");
-    click(window, "import_button");
-    click(window, "trunk_option");
-    pick(window, "system_box", "Westmark State Radio / Motorola");
-    click(window, "talkgroup_select_all");
-    pick(window, "bank_box", "Bank 3: Bank: 3");
-    click(window, "import_button");
+    import_county_and("Westmark State Radio / Motorola");
 
     EXPECT_EQ(control<QTabBar>(app.window, "bank_tabs").tabText(1), "B: Alder");
     EXPECT_THAT(app.window.bars().view_menu().actions(),
                 testing::Contains(testing::Property(&QAction::text, HasText("WestmarkStateRad"))));
 
-    scanner.plug_into(*this);
-    app.settings.cfg_expert = 1;
-    when_open("qavcomm8", [&](QWidget& dialog) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scanner.commands().contains("TB J"); }));
-        for (const char* name : {"all_button", "all_banks_option", "send_button"})
-            click(dialog, name);
-    });
-    run(Command::send_scanner);
+    send_all_banks();
 
     const auto held = [&](int first, int last) {
         QStringList channels;
@@ -84,6 +95,26 @@ TEST_F(DirectoryImportCommand, WhatIsImportedCanBeSentToTheScannerAsItIs)
     EXPECT_EQ(system.talkgroups[1].id, "16");
     EXPECT_EQ(system.talkgroups[2].id, "48");
     EXPECT_EQ(messages.texts(), QStringList());
+}
+
+TEST_F(DirectoryImportCommand, AnImportedChannelKeepsNothingOfWhatWasThereAndTakesTheBandPlansMode)
+{
+    app.document.change([](Programming& programming) {
+        Channel old = Channel::blank("0146.5200", "1"); // on, 67 Hz, a delay, WFM, a step of 7.5 kHz
+        for (int number = 101; number <= 103; ++number)
+            programming.channel(number) = old; // a trunked system in UHF takes channels in use
+        old[Field::frequency] = "Empty";
+        for (int number = 51; number <= 57; ++number)
+            programming.channel(number) = old; // a county's frequencies take channels without one
+    });
+    app.settings.cfg_bandplan = 3; // a plan with FM in UHF
+    import_county_and("Westmark State Radio / Motorola");
+    send_all_banks();
+
+    const ScannerChannel airband{.frequency = "01228000", .mode = "AM", .step = "AUTO"};
+    EXPECT_EQ(scanner.memory.channel(57), airband);
+    const ScannerChannel trunk{.frequency = "04061125", .mode = "FM", .step = "AUTO", .trunk = true};
+    EXPECT_EQ(scanner.memory.channel(101), trunk);
 }
 
 TEST_F(DirectoryImportCommand, KeepsWhatWasJustTypedAndCountsAsAChange)

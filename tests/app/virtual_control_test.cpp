@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "platform/ui/standard_dialogs.h"
 #include "support/scanner/simulated_scanner.h"
 #include "support/user.h"
 
@@ -44,6 +45,43 @@ TEST_F(PanelCommands, BesideTheEditorItKeepsThePortUntilItIsChosenAgain)
     run(Command::search_ranges);
     EXPECT_TRUE(app.document.data_changed());
     EXPECT_EQ(messages.shown.size(), 5u);
+}
+
+/// With the messages on the screen, as the user sees them.
+struct PanelOnTop : SandboxTest {
+    PanelOnTop() { scanner.plug_into(*this); }
+
+    void run(Command command) { app.window.bars().entry(command).trigger(); }
+
+    /// Whether the window that `command` opens stays on top too.
+    bool opens_on_top(Command command, const QString& window_name)
+    {
+        bool on_top = false;
+        when_open(window_name,
+                  [&](QWidget& window) { on_top = window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
+        run(command);
+        return on_top;
+    }
+
+    MessageBoxes boxes;
+    SystemFileDialogs file_choosers;
+    Platform on_screen{platform.folder, boxes, file_choosers, ports, clock, secrets};
+    SimulatedScanner scanner;
+    Application application{on_screen, settings};
+    Workspace& app = application.workspace();
+};
+
+TEST_F(PanelOnTop, WhatOpensWhileItStaysOnTopStaysOnTopAsWell)
+{
+    app.settings.cfg_vcm = app.settings.cfg_vstart = 1;
+    application.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app.vc_running && app.vc_running->isVisible(); }));
+    EXPECT_TRUE(opens_on_top(Command::read_scanner, "")); // a message box has no name
+    EXPECT_TRUE(opens_on_top(Command::priority_channels, "prio"));
+    EXPECT_TRUE(opens_on_top(Command::open, "QFileDialog"));
+
+    run(Command::virtual_control);
+    EXPECT_FALSE(opens_on_top(Command::priority_channels, "prio"));
 }
 
 TEST_F(PanelCommands, ItIsClosedAtExit)

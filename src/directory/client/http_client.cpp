@@ -87,7 +87,7 @@ void HttpClient::send(const SoapPost& post)
 {
     QNetworkRequest request = request_for(post.url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=UTF-8");
-    request.setRawHeader("SOAPAction", '"' + QUrl::toPercentEncoding(post.soap_action, ":/?#@&=+%") + '"');
+    request.setRawHeader("SOAPAction", '"' + post.soap_action.toUtf8() + '"');
     reply_.reset();
     reply_.reset(network_.post(request, post.envelope));
 }

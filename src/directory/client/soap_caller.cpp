@@ -1,6 +1,7 @@
 #include "directory/client/soap_caller.h"
 
 #include "directory/client/fault_log.h"
+#include "platform/text.h"
 #include "platform/text_file.h"
 
 #include <QScopedValueRollback>
@@ -33,6 +34,13 @@ bool is_fault(const XmlElement& element)
 QString fault_text(const XmlElement& fault)
 {
     return "FaultCode:   " + fault["faultcode"_L1].text + "\r\nFaultString: " + fault["faultstring"_L1].text;
+}
+
+/// The operation's SOAPAction goes into the request's header as written, where a line break would end it
+/// and begin a header of the service description's choosing.
+bool can_be_sent(const std::optional<ServiceDescription::Operation>& operation)
+{
+    return operation && std::ranges::none_of(operation->soap_action, is_control);
 }
 
 } // namespace
@@ -82,7 +90,7 @@ std::optional<XmlElement> SoapCaller::call(const SoapCall& call)
     const QScopedValueRollback working(busy_, true);
     abandoned_ = false;
     const auto operation = wsdl_.FindOperation(call.operation);
-    if (!operation)
+    if (!can_be_sent(operation))
         return std::nullopt;
 
     const HttpResult answer = http_.post(post_for(call, *operation), setup_.request_limit);
@@ -105,7 +113,7 @@ void SoapCaller::call_in_background(const SoapCall& call, std::function<void(con
                                     std::function<void(const QString&)> faulted)
 {
     const auto operation = wsdl_.FindOperation(call.operation);
-    if (busy_ || !operation)
+    if (busy_ || !can_be_sent(operation))
         return;
     http_.post_in_background(post_for(call, *operation), [=, this](const HttpAnswer& answer) {
         const auto content = open_envelope(answer);

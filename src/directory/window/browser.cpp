@@ -17,8 +17,8 @@ QUrl web_page(const QString& query, std::optional<int> id)
 
 } // namespace
 
-DirectoryBrowser::DirectoryBrowser(Messages& messages, ServiceSetup setup, int country_id)
-    : messages_(messages), client_(data_, messages, std::move(setup))
+DirectoryBrowser::DirectoryBrowser(Messages& messages, Clock& clock, ServiceSetup setup, int country_id)
+    : messages_(messages), clock_(clock), client_(data_, messages, std::move(setup))
 {
     state_.countries.current = state_.countries.row_of(country_id);
 }
@@ -79,6 +79,8 @@ void DirectoryBrowser::connect_to_service()
     if (!state_.logged_in)
         return messages_.tell(no_response, {}, Icon::critical);
 
+    // The service is given two seconds after the log-in before it is asked for the code lists.
+    clock_.wait_until([this] { return stopped_; }, 2s);
     load_code_lists();
     if (stopped_)
         return;

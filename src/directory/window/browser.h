@@ -4,6 +4,7 @@
 #include "directory/window/choices.h"
 #include "directory/window/listing.h"
 #include "directory/window/tag_filters.h"
+#include "platform/clock.h"
 
 #include <QObject>
 #include <QUrl>
@@ -45,7 +46,7 @@ struct BrowserState {
 /// another. It is then ignored.
 class DirectoryBrowser {
 public:
-    DirectoryBrowser(Messages& messages, ServiceSetup setup, int country_id);
+    DirectoryBrowser(Messages& messages, Clock& clock, ServiceSetup setup, int country_id);
 
     const BrowserState& state() const { return state_; }
     /// Called whenever the state may have changed, also in the middle of a command.
@@ -124,6 +125,7 @@ private:
                            const std::function<QString(int percent)>& status);
 
     Messages& messages_;
+    Clock& clock_;
     DirectoryData data_;
     DirectoryClient client_;
     BrowserState state_;

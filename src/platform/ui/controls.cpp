@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +36,14 @@ bool is_dark(const QPalette& palette)
 void set_on_top(QWidget& window, bool on)
 {
     window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+bool others_stay_on_top(const QWidget& window)
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [&](const QWidget* other) {
+        return other != &window && other->isVisible() &&
+               other->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
 }
 
 bool is_on_a_screen(const QRect& place)

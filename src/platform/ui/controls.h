@@ -56,6 +56,10 @@ bool is_dark(const QPalette& palette);
 
 void set_on_top(QWidget& window, bool on);
 
+/// Whether another window on the screen stays on top, as the Virtual Control can. A window that opens
+/// meanwhile must stay on top as well, or it would open behind that one.
+bool others_stay_on_top(const QWidget& window);
+
 /// Whether a window in that place could be reached; a saved place may be on a screen that is gone.
 bool is_on_a_screen(const QRect& place);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/dialog.h"
 
+#include "platform/ui/controls.h"
+
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -25,6 +27,22 @@ Dialog::Dialog(const QString& name, const QString& title, QWidget* parent) : QDi
 {
     setObjectName(name);
     setWindowTitle(title);
+}
+
+void Dialog::setVisible(bool visible)
+{
+    // The window system takes the hint only as the window opens.
+    if (visible && !isVisible()) {
+        const bool lift = others_stay_on_top(*this);
+        if (lift && !windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            lifted_ = true;
+            set_on_top(*this, true);
+        } else if (!lift && lifted_) {
+            lifted_ = false;
+            set_on_top(*this, false);
+        }
+    }
+    QDialog::setVisible(visible);
 }
 
 void Dialog::showEvent(QShowEvent* event)

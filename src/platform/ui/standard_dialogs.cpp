@@ -63,8 +63,12 @@ QString start_path(const FileRequest& request)
     return request.name.isEmpty() ? request.folder : QDir(request.folder).filePath(request.name);
 }
 
-std::optional<QString> unless_empty(const QString& path)
+std::optional<QString> chosen(QFileDialog& dialog)
 {
+    set_on_top(dialog, others_stay_on_top(dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
@@ -79,6 +83,7 @@ Answer MessageBoxes::show(const Message& message)
                     box_buttons(message.buttons), front_window());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    set_on_top(box, others_stay_on_top(box));
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::ok;
     case QMessageBox::Yes: return Answer::yes;
@@ -94,21 +99,28 @@ void MessageBoxes::beep()
 
 std::optional<QString> SystemFileDialogs::choose_to_open(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getOpenFileName(front_window(), title_or(request, "Open"),
-                                                     start_path(request), name_filters(request.filter),
-                                                     nullptr, file_options));
+    QFileDialog dialog(front_window(), title_or(request, "Open"), start_path(request),
+                       name_filters(request.filter));
+    dialog.setOptions(file_options);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosen(dialog);
 }
 
 std::optional<QString> SystemFileDialogs::choose_to_save(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getSaveFileName(
-        front_window(), title_or(request, "Save As"), start_path(request), name_filters(request.filter),
-        nullptr, file_options | QFileDialog::DontConfirmOverwrite));
+    QFileDialog dialog(front_window(), title_or(request, "Save As"), start_path(request),
+                       name_filters(request.filter));
+    dialog.setOptions(file_options | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosen(dialog);
 }
 
 std::optional<QString> SystemFileDialogs::BrowseForFolder(const QString& title, const QString& start)
 {
-    return unless_empty(QFileDialog::getExistingDirectory(front_window(), title, start));
+    QFileDialog dialog(front_window(), title, start);
+    dialog.setOptions(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    return chosen(dialog);
 }
 
 } // namespace qav

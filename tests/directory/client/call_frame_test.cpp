@@ -31,6 +31,23 @@ TEST_F(DirectoryCall, SendsItsParametersAndThenTheEscapedAccount)
     EXPECT_EQ(service.requests.back().method_namespace, "http://api.radioreference.com/soap2/");
 }
 
+TEST_F(DirectoryCall, SendsTheSoapActionAsWrittenButNoneThatWouldBreakTheHeader)
+{
+    const auto action_sent = [&](const QByteArray& action) -> std::optional<QByteArray> {
+        const QByteArray usual = "http://api.radioreference.com/soap2#getUserData";
+        service.scripted["wsdl"] = {.body = Service::description().replace(usual, action)};
+        EXPECT_TRUE(client.INITSOAP(account));
+        service.requests.clear();
+        client.CallGetUserData();
+        if (service.requests.empty())
+            return std::nullopt;
+        return service.requests.back().http.headers["soapaction"];
+    };
+    EXPECT_EQ(action_sent("urn:x:act;v=9,op(x)"), "\"urn:x:act;v=9,op(x)\"");
+    EXPECT_EQ(action_sent("urn:x:act&#13;&#10;X-Forged: 1"), std::nullopt);
+    EXPECT_THAT(messages.texts(), IsEmpty());
+}
+
 TEST_F(DirectoryCall, ShowsAndLogsAFaultWithoutTheSecrets)
 {
     ASSERT_TRUE(client.INITSOAP({account.username, "a<b&c"}));

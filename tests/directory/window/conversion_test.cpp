@@ -13,7 +13,7 @@ constexpr int target = 2;
 struct Import : SandboxTest {
     Import() { selection.options.bank = target; }
 
-    void import() { import_into_tables(selection, programming, messages); }
+    void import() { import_into_tables(selection, programming, bandplan_a(), messages); }
 
     /// "1=0154.4300" for each channel that has a frequency, also outside the bank's fifty.
     QStringList used_channels() const
@@ -43,7 +43,7 @@ struct ConventionalImport : Import {
     }
 };
 
-TEST_F(ConventionalImport, FillsTheGapsAndWritesOnlyItsOwnFields)
+TEST_F(ConventionalImport, FillsTheGapsWithWholeChannels)
 {
     bank[2][Field::frequency] = "0146.5200";
     bank[3] = Channel::blank("Empty", "1");
@@ -53,10 +53,11 @@ TEST_F(ConventionalImport, FillsTheGapsAndWritesOnlyItsOwnFields)
     import();
 
     EXPECT_THAT(used_channels(), ElementsAre("1=0154.4300", "2=0146.5200", "3=0033.7000"));
-    Channel expected = Channel::blank("0033.7000", "1");
+    Channel expected = Channel::blank("0033.7000");
     expected[Field::tag] = "Fire";
-    expected[Field::tone] = "";
+    expected[Field::mode] = "0"; // FM, as the plan has it
     expected[Field::step] = "7";
+    expected[Field::comment] = "1"; // the user's note on the channel number
     EXPECT_TRUE(bank[3] == expected);
 }
 
@@ -163,7 +164,7 @@ TEST_F(TrunkImport, PutsEdacsFrequenciesAtTheirLogicalChannels)
         tick(QString::number(860 + lcn), "", lcn);
     import();
     EXPECT_THAT(used_channels(), ElementsAre("1=0861.0000", "3=0863.0000"));
-    EXPECT_EQ(bank[3][Field::step], "4");
+    EXPECT_EQ(bank[3][Field::step], ""); // as in an empty channel
 }
 
 TEST_F(TrunkImport, ChoosesTheTrunkType)

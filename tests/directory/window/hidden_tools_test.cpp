@@ -133,7 +133,7 @@ TEST_F(HiddenImportTools, TheScanListsTickedAreListed)
 
 TEST_F(HiddenImportTools, SideRequestsLeaveTheBrowserWhereItIs)
 {
-    DirectoryBrowser browser(messages, setup, 1);
+    DirectoryBrowser browser(messages, clock, setup, 1);
     browser.Reload_DBase(); // without an account
     browser.log_in({DirectoryService::username, DirectoryService::password});
     browser.look_up_zip("12345");

@@ -22,7 +22,7 @@ struct ImportWindowTest : SandboxTest {
     void open()
     {
         window.reset();
-        window = std::make_unique<ImportWindow>(document, platform, memory, setup);
+        window = std::make_unique<ImportWindow>(document, platform, settings, memory, setup);
         show(*window);
     }
 

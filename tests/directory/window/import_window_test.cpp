@@ -29,6 +29,27 @@ TEST_F(DirectoryLogIn, LoadsTheCodeListsAndTheStates)
     EXPECT_THAT(messages.shown, IsEmpty());
 }
 
+TEST_F(DirectoryLogIn, WaitsTwoSecondsBeforeTheCodeListsUnlessTheWindowCloses)
+{
+    std::map<QString, Milliseconds> asked_at;
+    service.on_request = [&](const DirectoryRequest& request) {
+        asked_at.try_emplace(request.operation, clock.now());
+    };
+    log_in(*window);
+    EXPECT_EQ(asked_at["getTrsFlavor"] - asked_at["getUserData"], 2s);
+
+    open();
+    service.requests.clear();
+    service.on_request = [&](const DirectoryRequest& request) {
+        if (request.operation == "getUserData")
+            clock.after(500ms, [&] { window->close(); });
+    };
+    const Milliseconds start = clock.now();
+    log_in(*window);
+    EXPECT_EQ(clock.now() - start, 500ms);
+    EXPECT_THAT(service.operations(), ElementsAre("wsdl", "getUserData"));
+}
+
 TEST_F(DirectoryLogIn, AsksForWhatIsMissing)
 {
     click("connect_button");

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <ostream>
 
 namespace qav::test {
 
@@ -20,6 +21,21 @@ struct ScannerChannel {
 
     bool operator==(const ScannerChannel&) const = default;
 };
+
+/// For failed expectations: "04061125 NFM AUTO 000 trunk", followed by the other flags that are on.
+inline void PrintTo(const ScannerChannel& channel, std::ostream* out)
+{
+    QStringList words = {channel.frequency, channel.mode, channel.step, channel.tone};
+    const std::pair<bool, const char*> flags[] = {{channel.trunk, "trunk"},
+                                                  {channel.delay, "delay"},
+                                                  {channel.lockout, "lockout"},
+                                                  {channel.attenuator, "attenuator"},
+                                                  {channel.record, "record"}};
+    for (const auto& [on, name] : flags)
+        if (on)
+            words << name;
+    *out << words.join(u' ').toStdString();
+}
 
 struct ScannerTalkgroup {
     QString id;

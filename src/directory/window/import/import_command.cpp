@@ -44,13 +44,14 @@ bool prepare_import(ImportSelection& selection, Messages& messages)
     return true;
 }
 
-void import_into_tables(const ImportSelection& selection, Programming& programming, Messages& messages)
+void import_into_tables(const ImportSelection& selection, Programming& programming, const Bandplan& plan,
+                        Messages& messages)
 {
     if (selection.is_trunk()) {
-        create_site250(selection, programming);
+        create_site250(selection, programming, plan);
         create_data250(selection, programming, messages);
     } else {
-        maak_detemp250(selection, programming);
+        maak_detemp250(selection, programming, plan);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "directory/window/selection.h"
 #include "platform/messages.h"
-#include "tables/programming.h"
+#include "tables/bandplans.h"
 
 namespace qav {
 
@@ -16,7 +16,9 @@ constexpr bool imports_into_tables(int modelnumber)
     return modelnumber == 250 || modelnumber == 433;
 }
 
-/// Writes a prepared selection into its target bank.
-void import_into_tables(const ImportSelection& selection, Programming& programming, Messages& messages);
+/// Writes a prepared selection into its target bank. Channels get their modes from the plan for typed
+/// frequencies.
+void import_into_tables(const ImportSelection& selection, Programming& programming, const Bandplan& plan,
+                        Messages& messages);
 
 } // namespace qav

@@ -6,7 +6,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "tables/codes.h"
-#include "tables/frequency.h"
 
 #include <QRegularExpression>
 
@@ -67,7 +66,7 @@ void write_talkgroups(const ImportSelection& selection, Talkgroups& talkgroups, 
 
 } // namespace
 
-void create_site250(const ImportSelection& selection, Programming& programming)
+void create_site250(const ImportSelection& selection, Programming& programming, const Bandplan& plan)
 {
     Bank& bank = programming.channels[selection.options.bank];
     const bool control_only = control_channels_only(selection) && selection.system.band() == Band::none;
@@ -82,9 +81,7 @@ void create_site250(const ImportSelection& selection, Programming& programming)
         const int number = by_lcn ? row.lcn : site_chan_count;
         if (number < 1 || number > chans_per_bank)
             continue;
-        Channel& channel = bank[number];
-        channel[Field::frequency] = format_frequency(to_hertz(row.frequency));
-        channel[Field::tag].clear();
+        Channel& channel = imported_channel(bank[number], row.frequency, plan);
         channel[Field::trunk] = "1";
         if (!by_lcn)
             channel[Field::step] = *step_code(u"Auto");

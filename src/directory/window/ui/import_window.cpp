@@ -39,13 +39,13 @@ QWidget* scrolling(QWidget* page)
 
 } // namespace
 
-ImportWindow::ImportWindow(Document& document, Platform& platform, ImportWindowMemory& memory,
-                           ServiceSetup setup)
+ImportWindow::ImportWindow(Document& document, Platform& platform, const Settings& program_settings,
+                           ImportWindowMemory& memory, ServiceSetup setup)
     : Dialog("FrmImportRR", "RadioReference WebService - build 62", nullptr), document_(document),
-      platform_(platform), memory_(memory),
+      platform_(platform), program_settings_(program_settings), memory_(memory),
       settings_(ImportWindowSettings::read(screen()->virtualSize() * twips_per_pixel)),
       stored_password_(stored_directory_password(platform.secrets)),
-      browser_(platform.messages, std::move(setup), settings_.country),
+      browser_(platform.messages, platform.clock, std::move(setup), settings_.country),
       location_(new LocationPanel(browser_, {settings_.user, stored_password_}, memory.zip_code)),
       target_(new TargetPanel(settings_.options, [this] { import(); })), status_(new StatusLine)
 {
@@ -198,8 +198,10 @@ void ImportWindow::import()
 
 void ImportWindow::import_for_model(ImportSelection& selection, Programming& programming)
 {
-    if (imports_into_tables(memory_.model.modelnumber))
-        return import_into_tables(selection, programming, platform_.messages);
+    if (imports_into_tables(memory_.model.modelnumber)) {
+        const Bandplan plan = entry_bandplan(program_settings_.cfg_bandplan, programming);
+        return import_into_tables(selection, programming, plan, platform_.messages);
+    }
 
     convert::TargetSettings model = memory_.model;
     model.record_folder = browser_.setup().work_folder;

@@ -5,6 +5,7 @@
 #include "directory/window/window_settings.h"
 #include "platform/platform.h"
 #include "platform/ui/dialog.h"
+#include "startup/settings.h"
 #include "tables/document.h"
 
 class QCheckBox;
@@ -35,8 +36,8 @@ struct ImportWindowMemory {
 /// opening. Closing ends a request at once, but the object must live until it is no longer `in_use`.
 class ImportWindow final : public Dialog {
 public:
-    ImportWindow(Document& document, Platform& platform, ImportWindowMemory& memory,
-                 ServiceSetup setup = ServiceSetup::stored());
+    ImportWindow(Document& document, Platform& platform, const Settings& program_settings,
+                 ImportWindowMemory& memory, ServiceSetup setup = ServiceSetup::stored());
 
     bool in_use() const { return isVisible() || browser_.running(); }
 
@@ -67,6 +68,7 @@ private:
 
     Document& document_;
     Platform& platform_;
+    const Settings& program_settings_;
     ImportWindowMemory& memory_;
     ImportWindowSettings settings_;
     const QString stored_password_;
