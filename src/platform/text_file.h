@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // Text files are Windows-1252 and are written with CR LF.
@@ -33,14 +34,16 @@ public:
 
     bool at_end() const { return position_ >= text_.size(); }
 
-    /// The rest of the current line.
-    std::optional<QString> line();
+    /// The rest of the current line, of which no more than `longest` characters are kept.
+    std::optional<QString> line(qsizetype longest = whole);
 
     /// The next value: all between two double quotes, or else up to a comma or the line's end,
-    /// without the blanks around it.
-    std::optional<QString> field();
+    /// without the blanks around it. No more than `longest` characters of it are kept.
+    std::optional<QString> field(qsizetype longest = whole);
 
 private:
+    static constexpr qsizetype whole = std::numeric_limits<qsizetype>::max();
+
     QStringView take_until(QStringView stops);
     void skip_separator();
 

@@ -151,6 +151,13 @@ TEST_F(BankImports, FileThatWasNotReadCannotWipeBanks)
     EXPECT_TRUE(programming == before);
 }
 
+TEST_F(BankImports, BringNoLongerATagThanTheTableHolds)
+{
+    other.channels[4][1][Field::tag] = QString(100, u'x');
+    read_mem_channels(other_file()).banks[4].copy_to(programming, 0);
+    EXPECT_EQ(programming.channels[0][1][Field::tag], QString(16, u'x'));
+}
+
 TEST_F(BankImports, EachImportNeedsOnlyItsOwnSections)
 {
     EXPECT_EQ(read_mem_channels(other_file(1014)).banks.size(), 10);
