@@ -384,6 +384,8 @@ private:
 MemFileStatus read_sections(const QString& path, LayoutOf layout_of, Programming& programming)
 {
     const auto text = read_text_file(path);
+    if (!text && is_too_large(text.error()))
+        return MemFileError{.refusal = text.error().text, .too_large = true};
     if (!text)
         return MemFileError{.number = text.error().number};
     return Reader(*text, programming).read(layout_of);

@@ -12,8 +12,7 @@
 namespace qav {
 namespace {
 
-// Far above any file of ours; it keeps a wrongly chosen film or device from filling the memory.
-constexpr qint64 largest_file = 64 << 20;
+constexpr auto too_large = "The file is too large";
 
 Error file_error(const QString& path, const QString& reason, ErrorNumber number = ErrorNumber::other)
 {
@@ -58,7 +57,12 @@ Result<QByteArray> read_file(const QString& path)
             return bytes;
         bytes += piece;
     }
-    return file_error(path, "The file is too large");
+    return file_error(path, too_large);
+}
+
+bool is_too_large(const Error& error)
+{
+    return error.text.endsWith(QString(": ") + too_large);
 }
 
 Result<QString> read_text_file(const QString& path)

@@ -10,8 +10,14 @@
 // Text files are Windows-1252 and are written with CR LF.
 namespace qav {
 
+/// Far above any file of ours; a larger one is refused, so that a wrongly chosen film or device cannot
+/// fill the memory.
+constexpr qint64 largest_file = 64 << 20;
+
 Result<QByteArray> read_file(const QString& path);
 Result<QString> read_text_file(const QString& path);
+/// Whether the read failed because the file is larger than `largest_file`.
+bool is_too_large(const Error& error);
 
 /// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was.
 Status write_file(const QString& path, const QByteArray& bytes);

@@ -2,6 +2,8 @@
 #include "support/full_table.h"
 #include "support/sandbox.h"
 
+#include <QDir>
+
 #include <random>
 
 namespace qav {
@@ -136,6 +138,13 @@ TEST_F(MemoryFile, KeepsOfEachValueNoMoreThanItsFieldHolds)
         EXPECT_EQ(value, long_text.first(length)) << index++;
     EXPECT_EQ(programming.channel(2)[Field::tag], " Café, no. 2");
     EXPECT_EQ(programming.prio_channels[9], 457);
+}
+
+TEST_F(MemoryFile, ThatIsTooLargeIsRefusedUnread)
+{
+    const QByteArray too_large = lines.join("\r\n").toLatin1() + QByteArray(64 << 20, ' ');
+    EXPECT_EQ(read_bytes(too_large), QDir::toNativeSeparators(path("in.mem")) + ": The file is too large");
+    EXPECT_TRUE(programming == Programming());
 }
 
 TEST_F(MemoryFile, CanLeaveOutTheBankNames)
