@@ -11,7 +11,6 @@ namespace qav {
 namespace {
 
 constexpr qsizetype enough_from_a_file = 500;
-constexpr qsizetype longest_frequency = 15;
 
 constexpr bool is_line_end(QChar c)
 {
@@ -33,7 +32,7 @@ QStringView frequency_in(QStringView piece)
     const auto last = std::find_if_not(point + 1, piece.end(), is_digit);
     if (first == point || last == point + 1)
         return {};
-    const QStringView number = QStringView(first, last).left(longest_frequency);
+    const QStringView number = QStringView(first, last).left(frequency_length);
     const bool above_zero = std::ranges::any_of(number, [](QChar c) { return c != u'0' && c != u'.'; });
     return above_zero ? number : QStringView();
 }

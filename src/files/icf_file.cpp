@@ -136,7 +136,7 @@ ImportedBanks load_icf_file(const QString& path, bool with_9khz)
 {
     const auto text = read_text_file(path);
     if (!text)
-        return {.problem = not_a_valid_file};
+        return {.problem = unreadable(text.error())};
     TextReader reader(*text);
     QStringList lines;
     for (int i = 0; i < header_lines + data_lines; ++i) {

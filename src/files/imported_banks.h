@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text_file.h"
 #include "tables/programming.h"
 
 #include <QStringList>
@@ -23,5 +24,11 @@ struct ImportedBanks {
 };
 
 inline constexpr auto not_a_valid_file = "Not a valid file!";
+
+/// What to tell of a file that could not be read.
+inline QString unreadable(const Error& error)
+{
+    return is_too_large(error) ? error.text : not_a_valid_file;
+}
 
 } // namespace qav

@@ -4,6 +4,8 @@
 #include "platform/text.h"
 #include "platform/text_file.h"
 
+#include <limits>
+#include <ranges>
 #include <span>
 
 namespace qav {
@@ -19,8 +21,14 @@ constexpr int unused_range_fields = 5;
 
 constexpr std::array talkgroup_fields = {&Talkgroup::id, &Talkgroup::tag, &Talkgroup::record,
                                          &Talkgroup::beep_alert, &Talkgroup::spare};
+constexpr std::array talkgroup_lengths = {talkgroup_id_length, tag_length, code_length, code_length,
+                                          code_length};
 constexpr std::array range_fields = {&SearchRange::start, &SearchRange::end, &SearchRange::mode,
                                      &SearchRange::step, &SearchRange::tag};
+constexpr std::array range_lengths = {frequency_length, frequency_length, code_length, code_length,
+                                      tag_length};
+/// A trunk configuration holds base frequencies, steps, offsets and fleet-map codes.
+constexpr int config_length = frequency_length;
 
 class Writer {
 public:
@@ -157,6 +165,8 @@ Result<Layout, MemFileError> series_780_layout(const QString& header)
 
 /// Each section's function gives false at the first value that is missing or too large.
 class Reader {
+    static constexpr qsizetype whole = std::numeric_limits<qsizetype>::max();
+
 public:
     Reader(QString text, Programming& programming) : text_(std::move(text)), p_(programming) {}
 
@@ -200,28 +210,30 @@ private:
         if (layout_.series_780) // also where the file brings none
             p_.search_ranges.fill({});
         return each(at_.bank, 0, numbanks, [&](int bank) {
-            return each(at_.line, 1, layout_.series_780 ? chans_per_bank : file_chans_per_bank,
-                        [&](int index) {
-                            Channel& channel = p_.channels[bank][index];
-                            return each(at_.field, 0, int(Field::comment),
-                                        [&](int f) { return value(channel[Field(f)]); }) &&
-                                   (!layout_.has_comments || value(channel[Field::comment]));
-                        });
+            return each(
+                at_.line, 1, layout_.series_780 ? chans_per_bank : file_chans_per_bank, [&](int index) {
+                    Channel& channel = p_.channels[bank][index];
+                    return each(at_.field, 0, int(Field::comment),
+                                [&](int f) { return value(channel[Field(f)], field_length(Field(f))); }) &&
+                           (!layout_.has_comments || value(channel[Field::comment], comment_length));
+                });
         });
     }
 
     bool bank_names()
     {
-        return skip() && each_line(p_.bank_names.size(), [&](int bank, const QString& line) {
-                   const int heading = bank < 10 ? 6 : 7;
-                   if (line.contains("#$BT") && line.size() >= heading)
-                       p_.bank_names[bank] = line.sliced(heading);
-               });
+        constexpr int longest_heading = 7;
+        return skip() && each_line(p_.bank_names.size(), longest_heading + tag_length,
+                                   [&](int bank, const QString& line) {
+                                       const int heading = bank < 10 ? 6 : 7;
+                                       if (line.contains("#$BT") && line.size() >= heading)
+                                           p_.bank_names[bank] = line.sliced(heading).left(tag_length);
+                                   });
     }
 
     bool edge_data()
     {
-        return each_line(edge_lines, [](int, const QString&) {});
+        return each_line(edge_lines, 0, [](int, const QString&) {});
     }
 
     bool talkgroups()
@@ -229,25 +241,28 @@ private:
         return each(at_.bank, 0, numbanks, [&](int bank) {
             return each(at_.line, 0, talkgroups_per_bank, [&](int row) {
                 Talkgroup& talkgroup = p_.tg_table[bank][row];
-                return skip() && each(at_.field, 0, talkgroup_fields.size(),
-                                      [&](int field) { return value(talkgroup.*talkgroup_fields[field]); });
+                return skip() && each(at_.field, 0, talkgroup_fields.size(), [&](int field) {
+                           return value(talkgroup.*talkgroup_fields[field], talkgroup_lengths[field]);
+                       });
             });
         });
     }
 
-    bool scanlist_names() { return list_for_each_bank(p_.scanlist_names, lists_per_bank); }
-    bool trunk_settings() { return list_for_each_bank(p_.trunk_settings, saved_trunk_settings); }
+    bool scanlist_names() { return list_for_each_bank(p_.scanlist_names, lists_per_bank, tag_length); }
+    bool trunk_settings() { return list_for_each_bank(p_.trunk_settings, saved_trunk_settings, code_length); }
 
-    bool list_for_each_bank(auto& table, int count)
+    bool list_for_each_bank(auto& table, int count, int longest)
     {
         return each(at_.bank, 0, numbanks, [&](int bank) {
-            return skip() && each(at_.field, 0, count, [&](int i) { return value(table[bank].begin()[i]); });
+            return skip() &&
+                   each(at_.field, 0, count, [&](int i) { return value(table[bank].begin()[i], longest); });
         });
     }
 
     bool trunk_types()
     {
-        return each_line(numbanks, [&](int bank, const QString& line) {
+        constexpr int heading_and_code = 8; // "#$TT0 10"
+        return each_line(numbanks, heading_and_code, [&](int bank, const QString& line) {
             if (line.contains("#$TT"))
                 p_.trunk_types[bank] =
                     layout_.series_780 ? line.mid(6, 1) : number_text(leading_number(line.mid(6, 2)));
@@ -258,7 +273,8 @@ private:
     {
         return each(at_.line, 0, numbanks, [&](int bank) {
             return each(at_.field, 0, TrunkConfig::size(), [&](int row) {
-                return list(std::span(p_.trunk_config[bank][row].begin(), layout_.trunk_config_values));
+                return list(std::span(p_.trunk_config[bank][row].begin(), layout_.trunk_config_values),
+                            config_length);
             });
         });
     }
@@ -268,7 +284,9 @@ private:
         return each(at_.line, 0, p_.search_ranges.size(), [&](int index) {
             SearchRange& range = p_.search_ranges[index];
             return skip() &&
-                   std::ranges::all_of(range_fields, [&](auto field) { return value(range.*field); }) &&
+                   std::ranges::all_of(
+                       std::views::iota(0, int(range_fields.size())),
+                       [&](int field) { return value(range.*range_fields[field], range_lengths[field]); }) &&
                    skip(unused_range_fields);
         });
     }
@@ -277,8 +295,8 @@ private:
 
     bool fips_codes()
     {
-        return skip() &&
-               each(at_.line, 0, p_.fips_codes.size(), [&](int i) { return value(p_.fips_codes[i]); });
+        return skip() && each(at_.line, 0, p_.fips_codes.size(),
+                              [&](int i) { return value(p_.fips_codes[i], fips_code_length); });
     }
 
     bool prio_channels()
@@ -301,10 +319,11 @@ private:
         return true;
     }
 
-    bool each_line(int count, const auto& use)
+    /// Of each line only the first `longest` characters.
+    bool each_line(int count, qsizetype longest, const auto& use)
     {
         return each(at_.line, 0, count, [&](int index) {
-            const auto line = text_.line();
+            const auto line = text_.line(longest);
             if (line)
                 use(index, *line);
             return line || fail(ErrorNumber::past_end);
@@ -312,29 +331,30 @@ private:
     }
 
     /// A heading, then a value for each item.
-    bool list(auto&& items)
+    bool list(auto&& items, qsizetype longest = whole)
     {
-        return skip() && std::ranges::all_of(items, [&](auto& item) { return value(item); });
+        return skip() && std::ranges::all_of(items, [&](auto& item) { return value(item, longest); });
     }
 
     bool skip(int count = 1)
     {
         for (QString dropped; count > 0; --count)
-            if (!value(dropped))
+            if (!value(dropped, 0))
                 return false;
         return true;
     }
 
-    bool value(QString& into)
+    /// Of a text only the first `longest` characters, so that a huge value costs no more than its field.
+    bool value(QString& into, qsizetype longest = whole)
     {
-        auto field = text_.field();
+        auto field = text_.field(longest);
         if (!field)
             return fail(ErrorNumber::past_end);
         into = std::move(*field);
         return true;
     }
 
-    bool value(int& into)
+    bool value(int& into, qsizetype = whole)
     {
         QString text;
         return value(text) && convert(text, into);
@@ -364,6 +384,8 @@ private:
 MemFileStatus read_sections(const QString& path, LayoutOf layout_of, Programming& programming)
 {
     const auto text = read_text_file(path);
+    if (!text && is_too_large(text.error()))
+        return MemFileError{.refusal = text.error().text, .too_large = true};
     if (!text)
         return MemFileError{.number = text.error().number};
     return Reader(*text, programming).read(layout_of);

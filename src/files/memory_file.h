@@ -35,8 +35,9 @@ struct MemFileError {
     std::optional<int> bank;
     std::optional<int> line;
     std::optional<int> field;
-    /// What to say about a file of another kind.
+    /// What to say about a file of another kind, or of one that is too large to be read.
     QString refusal;
+    bool too_large = false;
 
     /// What File Open says.
     QString message() const;

@@ -41,8 +41,12 @@ ImportedBanks read_banks(const QString& path, MemSection last_needed,
 {
     Programming file;
     file.bank_names.fill({});
-    if (const auto status = read_memfile(path, file); !status && status.error().section <= last_needed)
-        return {.problem = status.error().number ? not_a_valid_file : "File is not compatible."};
+    if (const auto status = read_memfile(path, file); !status && status.error().section <= last_needed) {
+        const MemFileError& error = status.error();
+        return {.problem = error.number      ? not_a_valid_file
+                           : error.too_large ? error.refusal
+                                             : "File is not compatible."};
+    }
     ImportedBanks imported;
     for (int bank = 0; bank < numbanks; ++bank)
         imported.banks.push_back(take_bank(file, bank));

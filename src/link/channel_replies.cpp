@@ -66,7 +66,7 @@ bool parse_tone(const QString& reply, Channel& channel)
 {
     const auto text = text_after("CS", reply);
     if (text)
-        channel[Field::tone] = without_controls(text->left(4));
+        channel[Field::tone] = without_controls(text->left(code_length));
     return text.has_value();
 }
 

@@ -13,8 +13,7 @@
 namespace qav {
 namespace {
 
-// Far above any file of ours; it keeps a wrongly chosen film or device from filling the memory.
-constexpr qint64 largest_file = 64 << 20;
+constexpr auto too_large = "The file is too large";
 
 Error file_error(const QString& path, const QString& reason, ErrorNumber number = ErrorNumber::other)
 {
@@ -85,7 +84,12 @@ Result<QByteArray> read_file(const QString& path)
             return bytes;
         bytes += piece;
     }
-    return file_error(path, "The file is too large");
+    return file_error(path, too_large);
+}
+
+bool is_too_large(const Error& error)
+{
+    return error.text.endsWith(QString(": ") + too_large);
 }
 
 Result<QString> read_text_file(const QString& path)
@@ -131,32 +135,34 @@ TextReader TextReader::of_file(const QString& path)
     return TextReader(text ? *text : QString());
 }
 
-std::optional<QString> TextReader::line()
+std::optional<QString> TextReader::line(qsizetype longest)
 {
     if (at_end())
         return std::nullopt;
-    const QString text = take_until(u"\r\n").toString();
+    const QString text = take_until(u"\r\n").left(longest).toString();
     skip_separator();
     return text;
 }
 
-std::optional<QString> TextReader::field()
+std::optional<QString> TextReader::field(qsizetype longest)
 {
     if (at_end())
         return std::nullopt;
     while (!at_end() && text_.at(position_) == u' ')
         ++position_;
 
-    QString value;
+    QStringView value;
     if (!at_end() && text_.at(position_) == u'"') {
         ++position_;
-        value = take_until(u"\"\r\n").toString();
+        value = take_until(u"\"\r\n");
         take_until(u",\r\n");
     } else {
-        value = without_trailing_blanks(take_until(u",\r\n"));
+        value = take_until(u",\r\n");
+        while (value.endsWith(u' '))
+            value.chop(1);
     }
     skip_separator();
-    return value;
+    return value.left(longest).toString();
 }
 
 QStringView TextReader::take_until(QStringView stops)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // Text files are Windows-1252 and are written with CR LF.
@@ -12,9 +13,15 @@ namespace qav {
 /// Begins a text file that is UTF-8, as some editors write one.
 inline constexpr QByteArrayView utf8_mark = "\xEF\xBB\xBF";
 
+/// Far above any file of ours; a larger one is refused, so that a wrongly chosen film or device cannot
+/// fill the memory.
+constexpr qint64 largest_file = 64 << 20;
+
 Result<QByteArray> read_file(const QString& path);
 /// A file that begins with the UTF-8 mark is read as UTF-8, if what follows is UTF-8.
 Result<QString> read_text_file(const QString& path);
+/// Whether the read failed because the file is larger than `largest_file`.
+bool is_too_large(const Error& error);
 
 /// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was.
 Status write_file(const QString& path, const QByteArray& bytes);
@@ -37,14 +44,16 @@ public:
 
     bool at_end() const { return position_ >= text_.size(); }
 
-    /// The rest of the current line.
-    std::optional<QString> line();
+    /// The rest of the current line, of which no more than `longest` characters are kept.
+    std::optional<QString> line(qsizetype longest = whole);
 
     /// The next value: all between two double quotes, or else up to a comma or the line's end,
-    /// without the blanks around it.
-    std::optional<QString> field();
+    /// without the blanks around it. No more than `longest` characters of it are kept.
+    std::optional<QString> field(qsizetype longest = whole);
 
 private:
+    static constexpr qsizetype whole = std::numeric_limits<qsizetype>::max();
+
     QStringView take_until(QStringView stops);
     void skip_separator();
 

@@ -6,7 +6,6 @@
 namespace qav {
 namespace {
 
-constexpr int fips_digits = 6;
 constexpr auto no_fips_code_sent = "000000";
 constexpr auto no_fips_code_read = "------";
 
@@ -17,7 +16,7 @@ QString ask_fips_code(int index)
 
 bool is_fips_code(const QString& text)
 {
-    return text.size() == fips_digits && is_digits(text);
+    return text.size() == fips_code_length && is_digits(text);
 }
 
 } // namespace
@@ -38,7 +37,7 @@ Status read_general_parameters(SettingsLink& link, GeneralParameters& general)
         const auto reply = link.ask(ask_fips_code(index), "FIPS"); // "FIPS 03 006037"
         if (!reply)
             return reply.error();
-        const QString code = reply->mid(4, fips_digits);
+        const QString code = reply->mid(4, fips_code_length);
         if (!is_fips_code(code) && code != no_fips_code_read)
             return strange_reply(ask_fips_code(index));
         general.fips_codes[index] = code == no_fips_code_read ? QString() : code;

@@ -35,7 +35,7 @@ void read_bandplan_row(const QString& line, Channel& row)
     if (start < 0 || mode < 0 || step < 0)
         return;
     if (mode - start >= 3)
-        row[bandplan_start] = line.mid(start + 2, mode - start - 3);
+        row[bandplan_start] = line.mid(start + 2, std::min<qsizetype>(mode - start - 3, frequency_length));
     row[bandplan_mode] = line.mid(mode + 2, 1);
     row[bandplan_step_code] = line.mid(step + 2, 1);
 }
@@ -88,7 +88,7 @@ void read_names_dat(const ProgramFolder& folder, Programming& programming)
 {
     auto reader = TextReader::of_file(folder.file(names_file));
     for (int bank = 0; bank <= dummy_bank; ++bank)
-        if (auto name = reader.line())
+        if (auto name = reader.line(tag_length))
             programming.bank_names[bank] = name->replace(u',', u';');
 }
 
@@ -101,7 +101,7 @@ void read_ttype_dat(const ProgramFolder& folder, Programming& programming)
 {
     auto reader = TextReader::of_file(folder.file(types_file));
     for (int bank = 0; bank < numbanks; ++bank)
-        if (const auto type = reader.field())
+        if (const auto type = reader.field(code_length))
             programming.trunk_types[bank] = leading_number(*type) < 0 ? "0" : *type;
 }
 
@@ -134,7 +134,7 @@ std::vector<SearchPreset> read_search_txt(const ProgramFolder& folder)
     std::vector<SearchPreset> search_presets;
     for (int row = 0; row < most_search_presets && !reader.at_end(); ++row) {
         const SearchPreset preset{format_frequency(next()), format_frequency(next()), preset_mode(next()),
-                                  preset_step(next()), next()};
+                                  preset_step(next()), reader.field(tag_length).value_or("")};
         if (to_hertz(preset.start) > 0)
             search_presets.push_back(preset);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/frequency.h"
+
 #include <QString>
 
 #include <array>
@@ -25,6 +27,21 @@ enum class Field {
 };
 
 constexpr int tag_length = 16;
+constexpr int comment_length = 40;
+/// The longest of the codes that fields hold: a tone as the scanner reports it, "012L".
+constexpr int code_length = 4;
+
+/// The most characters that a field holds. A file's longer value is cut to it as it is read.
+constexpr int field_length(Field field)
+{
+    switch (field) {
+    case Field::number: return 4; // "1000", the last of a memory file
+    case Field::frequency: return frequency_length;
+    case Field::tag: return tag_length;
+    case Field::comment: return comment_length;
+    default: return code_length;
+    }
+}
 
 /// All but the number and the comment: what the grid, undo and sorting carry.
 inline constexpr std::array data_fields = {

@@ -10,6 +10,9 @@ using Hertz = qint64;
 constexpr Hertz kilohertz = 1'000;
 constexpr Hertz megahertz = 1'000'000;
 
+/// The longest frequency text that a table holds: an import may bring more decimals than "0146.5200".
+constexpr int frequency_length = 15;
+
 /// The value of a text in MHz; 0 if it begins with no number.
 Hertz to_hertz(QStringView mhz);
 

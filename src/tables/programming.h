@@ -40,6 +40,8 @@ constexpr int channel_in_bank(int number)
 
 using Bank = Table<Channel, 112>;
 
+constexpr int fips_code_length = 6;
+
 struct SearchRange {
     QString start; ///< MHz
     QString end;

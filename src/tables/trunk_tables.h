@@ -84,6 +84,9 @@ inline constexpr FleetMap fleet_map_presets[] = {
     {3, 10, 10, 11, 0, 0, 12, 12},
 };
 
+/// As many characters as the talkgroup grid lets one type.
+constexpr int talkgroup_id_length = 8;
+
 struct Talkgroup {
     QString id; ///< empty in an empty slot
     QString tag;

@@ -9,8 +9,6 @@
 namespace qav {
 namespace {
 
-constexpr int comment_length = 40;
-
 bool same_used_channels(const Bank& a, const Bank& b)
 {
     for (int row = 1; row <= chans_per_bank; ++row)

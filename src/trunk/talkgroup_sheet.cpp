@@ -12,7 +12,6 @@ namespace qav {
 namespace {
 
 constexpr int last_row = talkgroups_per_bank;
-constexpr int longest_typed_id = 8;
 constexpr auto on_text = "On";
 
 QString flag_text(bool on)
@@ -120,7 +119,7 @@ void TalkgroupSheet::type_character(QChar c)
 {
     const int column = grid_.current().column;
     const QString& typed = grid_.current_text();
-    if ((column == id_column && typed.size() < longest_typed_id && is_id_character(type(), c)) ||
+    if ((column == id_column && typed.size() < talkgroup_id_length && is_id_character(type(), c)) ||
         (column == tag_column && is_tag_character(c)))
         grid_.fill(typed + c);
 }

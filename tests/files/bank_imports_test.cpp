@@ -137,7 +137,8 @@ TEST_F(BankImports, AppliedBankStaysAfterCancel)
 TEST_F(BankImports, FileThatWasNotReadCannotWipeBanks)
 {
     const Programming before = programming;
-    for (const QString& file : {path("missing.mem"), write("notes.mem", "Notes"), other_file(1013)}) {
+    const QString huge = write("huge.mem", QByteArray((64 << 20) + 1, ' '));
+    for (const QString& file : {path("missing.mem"), write("notes.mem", "Notes"), other_file(1013), huge}) {
         import_channels(file, [](QWidget& window) {
             click(window, "destination_1");
             EXPECT_FALSE(enabled(window, "apply_button"));
@@ -146,9 +147,16 @@ TEST_F(BankImports, FileThatWasNotReadCannotWipeBanks)
         });
     }
     import_mem_channels(programming, platform, nullptr); // cancelled
-    EXPECT_THAT(messages.texts(),
-                ElementsAre("Not a valid file!", "File is not compatible.", "Not a valid file!"));
+    EXPECT_THAT(messages.texts(), ElementsAre("Not a valid file!", "File is not compatible.",
+                                              "Not a valid file!", huge + ": The file is too large"));
     EXPECT_TRUE(programming == before);
+}
+
+TEST_F(BankImports, BringNoLongerATagThanTheTableHolds)
+{
+    other.channels[4][1][Field::tag] = QString(100, u'x');
+    read_mem_channels(other_file()).banks[4].copy_to(programming, 0);
+    EXPECT_EQ(programming.channels[0][1][Field::tag], QString(16, u'x'));
 }
 
 TEST_F(BankImports, EachImportNeedsOnlyItsOwnSections)

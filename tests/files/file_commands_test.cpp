@@ -82,7 +82,9 @@ TEST_F(FileMenu, AHalfReadFileCanNeverBeSavedOverTheOldOne)
 {
     document.saved_as(path("mine.mem"));
     EXPECT_FALSE(files.open_memfile(write("notes.txt", "hello")));
+    EXPECT_FALSE(files.open_memfile(write("huge.mem", QByteArray((64 << 20) + 1, ' '))));
     EXPECT_EQ(document.file_name(), path("mine.mem"));
+    EXPECT_EQ(programming.channel(1)[Field::frequency], "146.52");
     EXPECT_TRUE(files.open_memfile(write("half.mem", "QAV250 MEM V1.01\r\n1,\"0155.0000\"")));
     EXPECT_TRUE(document.is_untitled());
     EXPECT_EQ(programming.channel(1)[Field::frequency], "0155.0000");

@@ -156,10 +156,12 @@ TEST_F(TextImport, OnlyAFileThatOpensReplacesTheLists)
 {
     paste("1.1 2.2");
     click_entry("found", 0, true);
-    file_dialogs.choices = {path("missing.txt")};
+    const QString huge = write("huge.txt", QByteArray((64 << 20) + 1, ' '));
+    file_dialogs.choices = {path("missing.txt"), huge};
     click(window, "from_file_button");
     click(window, "from_file_button");
-    EXPECT_THAT(messages.texts(), ElementsAre("Not a valid file!"));
+    click(window, "from_file_button");
+    EXPECT_THAT(messages.texts(), ElementsAre("Not a valid file!", huge + ": The file is too large"));
     EXPECT_THAT(entries(window, "chosen"), ElementsAre("1.1"));
 
     file_dialogs.choices = {write("list.txt", QByteArray("\0\xff Fire 154.43\n", 15))};

@@ -104,6 +104,8 @@ TEST_F(IcfFile, OtherFilesGiveOneMessageAndNothingToImport)
         EXPECT_EQ(file.problem, problem);
         EXPECT_TRUE(file.banks.empty());
     }
+    const QString huge = write("huge.icf", QByteArray((64 << 20) + 1, '0'));
+    EXPECT_EQ(load_icf_file(huge, false).problem, huge + ": The file is too large");
 }
 
 } // namespace

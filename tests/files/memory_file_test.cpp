@@ -2,6 +2,8 @@
 #include "support/full_table.h"
 #include "support/sandbox.h"
 
+#include <QDir>
+
 #include <random>
 
 namespace qav {
@@ -92,6 +94,57 @@ TEST_F(MemoryFile, IsNotShiftedByQuotesOrLineBreaksInValues)
     EXPECT_EQ(programming.channel(1)[Field::tag], "a , b  c");
     EXPECT_EQ(programming.bank_names[0], "x y");
     EXPECT_EQ(programming.prio_channels[9], 457);
+}
+
+TEST_F(MemoryFile, KeepsOfEachValueNoMoreThanItsFieldHolds)
+{
+    const QString long_text = QString("0123456789").repeated(5);
+    programming = test::full_table();
+    Channel& channel = programming.channel(1);
+    for (int field = int(Field::frequency); field <= int(Field::comment); ++field)
+        channel[Field(field)] = long_text;
+    programming.bank_names[0] = long_text;
+    programming.tg_table[0][0] = {long_text, long_text, long_text, long_text, long_text};
+    programming.scanlist_names[0][0] = programming.trunk_settings[0][TrunkSetting::control_channel] =
+        programming.trunk_config[0][0][0] = programming.fips_codes[0] = long_text;
+    programming.search_ranges[0] = {long_text, long_text, long_text, long_text, long_text};
+    lines = memfile_lines(programming, true);
+    programming = {};
+    EXPECT_EQ(read(), "");
+
+    const Channel& read_channel = programming.channel(1);
+    const Talkgroup& talkgroup = programming.tg_table[0][0];
+    const SearchRange& range = programming.search_ranges[0];
+    const std::pair<QString, int> cases[] = {
+        {read_channel[Field::frequency], 15},
+        {read_channel[Field::tag], 16},
+        {read_channel[Field::tone], 4},
+        {read_channel[Field::step], 4},
+        {read_channel[Field::comment], 40},
+        {programming.bank_names[0], 16},
+        {talkgroup.id, 8},
+        {talkgroup.tag, 16},
+        {talkgroup.record, 4},
+        {talkgroup.spare, 4},
+        {programming.scanlist_names[0][0], 16},
+        {programming.trunk_settings[0][TrunkSetting::control_channel], 4},
+        {programming.trunk_config[0][0][0], 15},
+        {range.start, 15},
+        {range.mode, 4},
+        {range.tag, 16},
+        {programming.fips_codes[0], 6},
+    };
+    for (int index = 0; const auto& [value, length] : cases)
+        EXPECT_EQ(value, long_text.first(length)) << index++;
+    EXPECT_EQ(programming.channel(2)[Field::tag], " Café, no. 2");
+    EXPECT_EQ(programming.prio_channels[9], 457);
+}
+
+TEST_F(MemoryFile, ThatIsTooLargeIsRefusedUnread)
+{
+    const QByteArray too_large = lines.join("\r\n").toLatin1() + QByteArray(64 << 20, ' ');
+    EXPECT_EQ(read_bytes(too_large), QDir::toNativeSeparators(path("in.mem")) + ": The file is too large");
+    EXPECT_TRUE(programming == Programming());
 }
 
 TEST_F(MemoryFile, CanLeaveOutTheBankNames)

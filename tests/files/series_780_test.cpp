@@ -66,11 +66,12 @@ TEST_F(Series780, EachVersionBringsItsSections)
         ASSERT_TRUE(read(series_780_file(version)));
 
         const Channel& last = programming.channels[9][50];
-        EXPECT_EQ(last[Field::step], "CH499, 11");
+        EXPECT_EQ(last[Field::tag], "CH499, 1");
+        EXPECT_EQ(last[Field::step], "CH49"); // as long as a code
         EXPECT_EQ(last[Field::comment], version >= 7 ? "CH499, 12" : "");
         EXPECT_FALSE(programming.channels[9][51].in_use());
         EXPECT_EQ(programming.bank_names[11], version >= 1 ? "Name 11" : "old");
-        EXPECT_EQ(programming.tg_table[9][99].spare, version >= 3 ? "TD999, 4" : "old");
+        EXPECT_EQ(programming.tg_table[9][99].spare, version >= 3 ? "TD99" : "old");
         EXPECT_EQ(programming.scanlist_names[9][9], version >= 3 ? "TID9, 9" : "old");
         EXPECT_EQ(programming.trunk_types[9], version >= 4 ? "1" : "old"); // one digit of "10"
         EXPECT_EQ(programming.trunk_config[9][2][2], version >= 4 ? "TBS29, 2" : "old");

@@ -200,6 +200,31 @@ TEST_F(DataFiles, AreWindows1252UnlessMarkedAsUtf8)
     }
 }
 
+TEST_F(DataFiles, KeepOfALongValueWhatItsFieldHolds)
+{
+    const QString long_text = QString("0123456789").repeated(5);
+    const QByteArray bytes = long_text.toLatin1();
+    write("names.dat", bytes + "\r\nFire\r\n");
+    write("ttype.dat", bytes + "\r\n7\r\n");
+    write("bandplan.dat", "FR" + bytes + " MD3 ST8\r\nFR400 MD1 ST2\r\n");
+    write("search.txt", "1\n2\n3\n144,148,FM,5," + bytes + "\n108,137,AM,25,Air\n");
+    read_names_dat(platform.folder, programming);
+    read_ttype_dat(platform.folder, programming);
+    read_bandplan_dat(platform.folder, programming, settings, messages);
+    const auto presets = read_search_txt(platform.folder);
+
+    EXPECT_EQ(programming.bank_names[0], long_text.first(16));
+    EXPECT_EQ(programming.bank_names[1], "Fire");
+    EXPECT_EQ(programming.trunk_types[0], long_text.first(4));
+    EXPECT_EQ(programming.trunk_types[1], "7");
+    EXPECT_THAT(bandplan_custom(programming),
+                testing::ElementsAre(testing::FieldsAre(long_text.first(15), "NFM", "6.25"),
+                                     testing::FieldsAre("400", "WFM", "10.0")));
+    ASSERT_EQ(presets.size(), 2);
+    EXPECT_EQ(presets[0].tag, long_text.first(16));
+    EXPECT_EQ(presets[1].tag, "Air");
+}
+
 TEST_F(DataFiles, GiveTheCustomBandplan)
 {
     settings.cfg_bandplan = 2;

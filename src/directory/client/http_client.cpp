@@ -1,5 +1,7 @@
 #include "directory/client/http_client.h"
 
+#include "platform/text_file.h"
+
 #include <QAuthenticator>
 #include <QHostAddress>
 
@@ -27,8 +29,24 @@ QNetworkRequest request_for(const QUrl& url)
     return request;
 }
 
+constexpr auto too_large_mark = "too_large";
+
+/// Ends the reply once it brings more than a file may hold.
+void limit_size(QNetworkReply* reply)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (std::max(received, total) > largest_file && !reply->property(too_large_mark).toBool()) {
+            reply->setProperty(too_large_mark, true);
+            reply->abort();
+        }
+    });
+}
+
 HttpResult result_of(QNetworkReply& reply)
 {
+    if (reply.property(too_large_mark).toBool())
+        return HttpFailure{too_large_answer,
+                           QString("The answer from %1 is too large.").arg(reply.url().host())};
     // The errors from here upwards only restate the status, and a fault comes with status 500.
     const bool arrived_whole =
         reply.error() == QNetworkReply::NoError || reply.error() >= QNetworkReply::ContentAccessDenied;
@@ -47,6 +65,7 @@ HttpResult HttpClient::get(const QUrl& url, const DirLogin& login, Milliseconds 
     reply_.reset();
     network_.clearAccessCache(); // of the account that was given before
     reply_.reset(network_.get(request_for(url)));
+    limit_size(reply_.get());
     QObject::connect(
         &network_, &QNetworkAccessManager::authenticationRequired, reply_.get(),
         [login](QNetworkReply*, QAuthenticator* authenticator) {
@@ -90,6 +109,7 @@ void HttpClient::send(const SoapPost& post)
     request.setRawHeader("SOAPAction", '"' + post.soap_action.toUtf8() + '"');
     reply_.reset();
     reply_.reset(network_.post(request, post.envelope));
+    limit_size(reply_.get());
 }
 
 HttpResult HttpClient::await(Milliseconds limit)

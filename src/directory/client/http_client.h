@@ -27,6 +27,9 @@ struct HttpFailure {
 
 using HttpResult = Result<HttpAnswer, HttpFailure>;
 
+/// The failure of an answer that is larger than a file may be. It is not read to its end.
+constexpr QNetworkReply::NetworkError too_large_answer = QNetworkReply::UnknownContentError;
+
 struct SoapPost {
     QUrl url;
     QString soap_action;

@@ -19,6 +19,7 @@ QString failure_text(const HttpFailure& failure)
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ConnectionRefusedError: return "Error, Can not connect to server.";
     case QNetworkReply::TimeoutError: return "Unexpected HTTP TimeOut";
+    case too_large_answer: return failure.description;
     default:
         return QString("HTTP connect error: %1 - %2 Check your firewall!")
             .arg(int(failure.error))
@@ -94,6 +95,8 @@ std::optional<XmlElement> SoapCaller::call(const SoapCall& call)
         return std::nullopt;
 
     const HttpResult answer = http_.post(post_for(call, *operation), setup_.request_limit);
+    if (!answer && answer.error().error == too_large_answer && !abandoned_)
+        messages_.tell(answer.error().description);
     auto content = answer && !abandoned_ ? open_envelope(*answer) : std::nullopt;
     if (!content)
         return std::nullopt;

@@ -117,7 +117,7 @@ void TextImportWindow::import_from_file()
         return;
     const auto text = read_text_file(*path);
     if (!text)
-        return platform_.messages.tell(not_a_valid_file);
+        return platform_.messages.tell(unreadable(text.error()));
     const CursorOverride busy;
     show_found(scan_text_file(*text));
 }

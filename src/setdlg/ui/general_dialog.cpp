@@ -64,8 +64,8 @@ QWidget* GeneralDialog::make_fips_codes()
 {
     std::vector<LabelledControl> rows;
     for (int index = 0; index < general_.fips_codes.size(); ++index) {
-        fips_boxes_.push_back(
-            text_box(QString("fips_box_%1").arg(index), general_.fips_codes[index], 6, is_digit));
+        fips_boxes_.push_back(text_box(QString("fips_box_%1").arg(index), general_.fips_codes[index],
+                                       fips_code_length, is_digit));
         rows.push_back({QString("%1:").arg(index + 1), fips_boxes_.back()});
     }
     return framed("FIPS codes for the weather alert:", in_columns(rows, 4));

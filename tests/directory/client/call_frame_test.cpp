@@ -94,6 +94,15 @@ TEST_F(DirectoryCall, FailsSilentlyOnWhatIsNoAnswer)
     EXPECT_EQ(contents("faultlog.txt"), "");
 }
 
+TEST_F(DirectoryCall, RefusesAnAnswerThatIsTooLarge)
+{
+    const QByteArray good = Service::answer("getUserData", "<username>me</username>").body;
+    service.scripted["getUserData"] = {.body = good + QByteArray(64 << 20, ' ')};
+    EXPECT_FALSE(client.CallGetUserData());
+    EXPECT_THAT(messages.texts(), ElementsAre("The answer from 127.0.0.1 is too large."));
+    EXPECT_EQ(data.dir_user.username, "");
+}
+
 TEST_F(DirectoryCall, GivesUpAfterItsTimeLimit)
 {
     DirectoryClient impatient(data, messages, {service.url(), "1", directory.path(), 30s, 50ms});

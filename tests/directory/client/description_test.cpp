@@ -47,6 +47,7 @@ TEST_F(ServiceDescriptionDownload, FailsOnAnythingButADescriptionAndKeepsTheEarl
         {{.body = changed("targetNamespace", "other")}, "ParseWSDL: "},
         {{.body = changed("binding", "other")}, "ParseWSDL: "},
         {{.body = good, .delivery = HttpReply::Delivery::cut_short}, "HTTP connect error: "},
+        {{.body = good + QByteArray(64 << 20, ' ')}, "The answer from 127.0.0.1 is too large"},
     };
     for (const auto& [reply, first_message] : cases) {
         SCOPED_TRACE(testing::Message() << reply.status << ", " << reply.body.size() << " bytes");
