@@ -72,11 +72,6 @@ std::optional<int> priority_in(const QString& reply, int bank)
     return leading_int(reply.mid(4, 3));
 }
 
-bool is_plain_ascii(QStringView text)
-{
-    return std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; });
-}
-
 bool is_refusal(const QString& reply)
 {
     return reply.contains("ERR");

@@ -64,9 +64,6 @@ QString set_bank_tag(int bank, const QString& tag);
 QString ask_priority(int bank);
 std::optional<int> priority_in(const QString& reply, int bank);
 
-/// Whether a text holds only the characters 32..126, which are all that the scanner knows.
-bool is_plain_ascii(QStringView text);
-
 bool is_refusal(const QString& reply);
 bool is_bc898(const QString& reply);
 

@@ -5,6 +5,7 @@
 #include "link/trunk/bank_settings.h"
 #include "link/trunk/replies.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "tables/frequency.h"
 
 namespace qav {
