@@ -1,6 +1,7 @@
 #include "link_fixture.h"
 
 #include "link/channel_commands.h"
+#include "startup/data_files.h"
 
 namespace qav::test {
 namespace {
@@ -96,6 +97,24 @@ TEST_F(ChannelUpload, SendsActiveBanksFirstAndTagsAndPrioritiesLast)
     settings.cfg_synctagst = 0;
     ASSERT_TRUE(send(single_bank(3, {.frequencies = true})));
     EXPECT_TRUE(wire().endsWith("PM200 00000000"));
+}
+
+TEST_F(ChannelUpload, SendsEachBankNameAsATagThatTheScannerCanShowAndSaysWhereTheyDiffer)
+{
+    write("names.dat", QByteArray(200'000, 'x') + "\r\nCaf\xe9 \x80uro\r\n\x9b[2J Fire\r\nPolice\r\n");
+    read_names_dat(platform.folder, programming);
+    const auto names = programming.bank_names;
+    ASSERT_TRUE(send(all_banks({.trunk_settings = true})));
+    EXPECT_EQ(
+        scanner.commands().filter("TA B ").first(4),
+        QStringList({"TA B A xxxxxxxxxxxxxxxx", "TA B B Cafe uro", "TA B C [2J Fire", "TA B D Police"}));
+    EXPECT_EQ(scanner.memory.bank(u"J").tag, "Bank: 10");
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList("The scanner takes a tag of up to 16 characters, without accents. These banks got a "
+                    "tag that differs from their name:\nBank A: xxxxxxxxxxxxxxxx\nBank B: Cafe uro\n"
+                    "Bank C: [2J Fire"));
+    EXPECT_TRUE(programming.bank_names == names);
 }
 
 TEST_F(ChannelUpload, AsksTwiceBeforeClearingWhatASingleBankReadLeftOut)
