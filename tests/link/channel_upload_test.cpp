@@ -74,13 +74,28 @@ TEST_F(ChannelUpload, KeysInAFrequencyWhoseStepIsNotTheBands)
     EXPECT_EQ(frequency_keys("01000005").join("").remove("KEY02 "), "100KEY030005KEY04KEY04");
 }
 
-TEST(ToneCommand, IsBuiltFromTheValue)
+TEST(ToneCommand, IsBuiltFromTheValueAndNotForACodeThatTheScannerLacks)
 {
-    const std::pair<QString, QString> cases[] = {{"", "CS000"},      {" ", "CS000"},    {"None", "CS000"},
-                                                 {"51", "CS051"},    {"170", "CS010L"}, {"010L", "CS010L"},
-                                                 {"012\r", "CS012"}, {"0\rAC", "CS000"}};
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"", "CS000"},          {" ", "CS000"},
+        {"None", "CS000"},      {"51", "CS051"},
+        {"154", "CS154"},       {"170", "CS010L"},
+        {"314", "CS154L"},      {"010L", "CS010L"},
+        {"012\r", "CS012"},     {"0\rAC", "CS000"},
+        {"155", std::nullopt},  {"315", std::nullopt},
+        {"999L", std::nullopt}, {"2147483647", std::nullopt}};
     for (const auto& [tone, command] : cases)
         EXPECT_EQ(set_tone(Channel::blank({}, tone)), command) << tone;
+}
+
+TEST_F(ChannelUpload, SendsNoToneCodeThatTheScannerLacksAndNamesItsChannel)
+{
+    fill(1)[Field::tone] = "2147483647"; // from a file
+    fill(2)[Field::tone] = "51";
+    ASSERT_TRUE(send(channels(1, 2)));
+    EXPECT_EQ(scanner.commands().filter("CS"), QStringList("CS051"));
+    EXPECT_EQ(scanner.memory.channel(1).frequency, "01625500");
+    EXPECT_EQ(messages.texts(), QStringList("The scanner refused data of these channels: 1"));
 }
 
 TEST_F(ChannelUpload, SendsActiveBanksFirstAndTagsAndPrioritiesLast)
