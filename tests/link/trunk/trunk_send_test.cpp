@@ -111,7 +111,7 @@ TEST_F(TrunkSend, SkipsAndCountsTextThatCouldBeAnotherCommand)
     programming.trunk_types[0] = "4";
     set_row(0, 0, {"406", "1\rAC", "380"});
     programming.trunk_types[1] = "2";
-    set_row(1, 0, {"1\rAC", "1", "1", "1", "1", "1", "1", "1"});
+    set_row(1, 0, {"1\rAC", "1 2", "15", "1", "1", "1", "1", "1"});
     programming.tg_table[0][1].id = "1\rAC";
     programming.tg_table[0][2].id = "1é";
     programming.tg_table[0][3].id = "12 AC";
@@ -119,9 +119,9 @@ TEST_F(TrunkSend, SkipsAndCountsTextThatCouldBeAnotherCommand)
     programming.tg_table[1][5].id = "1-2;AC";
     ASSERT_TRUE(send(all_banks(trunk_data)));
     EXPECT_FALSE(scanner.received.contains("AC"));
-    for (const char* slot : {"A A2", "A A3", "A A4", "B A5"})
+    for (const char* slot : {"FB B 1", "FB B 2", "A A2", "A A3", "A A4", "B A5"})
         EXPECT_FALSE(scanner.received.contains(slot)) << slot;
-    EXPECT_EQ(messages.texts(), failures(7));
+    EXPECT_EQ(messages.texts(), failures(9));
 }
 
 TEST_F(TrunkSend, AnIdReadWithInnerBlanksDoesNotGoBackWithMoreArguments)
