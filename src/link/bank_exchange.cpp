@@ -52,8 +52,18 @@ bool close_send(Transfer& transfer)
         return true;
     Conversation& scanner = transfer.scanner;
     const Programming& programming = transfer.programming;
-    for (const int bank : transfer.selection.banks().each())
-        scanner.ask_and_wait(set_bank_tag(bank, programming.bank_names[bank]), transfer.step_delay());
+    QStringList changed;
+    for (const int bank : transfer.selection.banks().each()) {
+        const QString& name = programming.bank_names[bank];
+        scanner.ask_and_wait(set_bank_tag(bank, name), transfer.step_delay());
+        if (scanner_tag(name) != name)
+            changed << QString("Bank %1: %2").arg(bank_letter(bank), scanner_tag(name));
+    }
+    if (!changed.isEmpty())
+        transfer.problems << QString("The scanner takes a tag of up to %1 characters, without accents. These "
+                                     "banks got a tag that differs from their name:\n")
+                                     .arg(tag_length) +
+                                 changed.join(u'\n');
     for (const int bank : transfer.selection.banks().each())
         scanner.ask_and_wait(ask_priority(bank) + QString::number(programming.prio_channels[bank]), 200ms);
     return line_held(transfer);

@@ -12,7 +12,8 @@ bool send_active_banks(Transfer& transfer);
 
 /// The closing step of a Read: the priority channels, if channels were read.
 bool close_read(Transfer& transfer);
-/// The closing step of a Send: bank tags and priority channels, if the settings ask for them.
+/// The closing step of a Send: bank tags and priority channels, if the settings ask for them. Notes the banks
+/// whose tags differ from their names.
 bool close_send(Transfer& transfer);
 
 /// Clears the selected bank's channels in the scanner, after asking. The table is not touched.

@@ -38,16 +38,17 @@ std::optional<QString> set_mode(const Channel& channel)
     return set_code("RM ", modes, channel[Field::mode]);
 }
 
-QString set_tone(const Channel& channel)
+std::optional<QString> set_tone(const Channel& channel)
 {
     // The table has the "L" form as a code from 160 up, or as the scanner reported it.
     constexpr int first_l_code = 160;
     const QString& text = channel[Field::tone];
     const int code = std::max(leading_int(text), 0);
-    if (code >= first_l_code)
-        return "CS" + zero_padded(code - first_l_code, 3) + 'L';
-    const bool l_form = text.endsWith(u'L') && is_digits(text.chopped(1));
-    return "CS" + zero_padded(code, 3) + (l_form ? "L" : "");
+    const bool l_form = code >= first_l_code || (text.endsWith(u'L') && is_digits(text.chopped(1)));
+    const int listed = code >= first_l_code ? code - first_l_code : code;
+    if (listed > last_tone)
+        return std::nullopt;
+    return "CS" + zero_padded(listed, 3) + (l_form ? "L" : "");
 }
 
 bool step_suits_band(const Channel& channel)

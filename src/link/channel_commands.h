@@ -13,7 +13,8 @@ namespace qav {
 std::optional<QString> set_step(const Channel& channel);
 std::optional<QString> set_delay(const Channel& channel);
 std::optional<QString> set_mode(const Channel& channel);
-QString set_tone(const Channel& channel);
+/// A field that holds no number sets none; nothing for a number that is no tone code.
+std::optional<QString> set_tone(const Channel& channel);
 
 /// Whether band plan A has the channel's step at its frequency.
 bool step_suits_band(const Channel& channel);

@@ -106,6 +106,8 @@ private:
 
     Attempt send_settings(const Channel& channel, const QString& program, const QString& digits)
     {
+        const auto tone = set_tone(channel);
+        refused_ |= !tone; // the user learns of a code that the scanner lacks with the refused data
         const std::optional<QString> commands[] = {
             set_step(channel),
             program, // again, now that the scanner knows which step to round it to
@@ -114,7 +116,7 @@ private:
             set_switch("AR", is_on(channel, Field::line_out)),
             set_delay(channel),
             set_mode(channel),
-            set_tone(channel),
+            tone,
         };
         auto state = XferState::program;
         for (const auto& command : commands) {

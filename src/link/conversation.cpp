@@ -18,9 +18,7 @@ void Conversation::reopen()
 
 bool Conversation::send(const QString& command, const QString& line_end)
 {
-    if (stopped_ || std::ranges::any_of(command, is_control))
-        return false;
-    return port_->write(to_windows_1252(command + line_end));
+    return !stopped_ && port_->send(command, line_end);
 }
 
 bool Conversation::pause(Milliseconds length)

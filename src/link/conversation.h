@@ -34,8 +34,8 @@ public:
     void reopen();
     bool is_open() const { return port_->is_open(); }
 
-    /// Every command leaves through here. False if it did not: after `stop`, on a dead port, or because it
-    /// holds a control character, with which one command could be made into two.
+    /// Every command of a conversation leaves through here. False if it did not: after `stop`, on a dead
+    /// port, or because `Port::send` refused it.
     bool send(const QString& command, const QString& line_end);
     bool send(const QString& command) { return send(command, run_state_.line_end); }
 

@@ -54,9 +54,22 @@ QString set_switch(const QString& name, bool on)
     return name + (on ? 'N' : 'F');
 }
 
-QString set_bank_tag(int bank, const QString& tag)
+bool is_scanner_tag(QStringView tag)
 {
-    return QString("TA B ") + bank_letter(bank) + ' ' + without_controls(tag);
+    return tag.size() <= tag_length && is_plain_ascii(tag);
+}
+
+QString scanner_tag(const QString& name)
+{
+    // Compatibility decomposition parts "é" into "e" and its accent, and "ﬁ" into "fi".
+    QString tag = name.normalized(QString::NormalizationForm_KD);
+    tag.removeIf([](QChar c) { return !is_plain_ascii(QStringView(&c, 1)); });
+    return tag.left(tag_length);
+}
+
+QString set_bank_tag(int bank, const QString& name)
+{
+    return QString("TA B ") + bank_letter(bank) + ' ' + scanner_tag(name);
 }
 
 QString ask_priority(int bank)
@@ -70,11 +83,6 @@ std::optional<int> priority_in(const QString& reply, int bank)
     if (!reply.startsWith(ask_priority(bank)) || half_arrived)
         return std::nullopt;
     return leading_int(reply.mid(4, 3));
-}
-
-bool is_plain_ascii(QStringView text)
-{
-    return std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
 bool is_refusal(const QString& reply)

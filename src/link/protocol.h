@@ -59,13 +59,16 @@ QString program_channel(int number, bool trunk, const QString& digits);
 /// Appends the letter for on or off: ("LO", true) gives "LON".
 QString set_switch(const QString& name, bool on);
 
-QString set_bank_tag(int bank, const QString& tag);
+/// Whether the scanner's display can show the tag: up to `tag_length` characters of plain ASCII.
+bool is_scanner_tag(QStringView tag);
+/// What of a name the display can show: letters without their accents, no other character outside
+/// 32..126, and no more than `tag_length` characters.
+QString scanner_tag(const QString& name);
+/// With the scanner's tag of the name.
+QString set_bank_tag(int bank, const QString& name);
 
 QString ask_priority(int bank);
 std::optional<int> priority_in(const QString& reply, int bank);
-
-/// Whether a text holds only the characters 32..126, which are all that the scanner knows.
-bool is_plain_ascii(QStringView text);
 
 bool is_refusal(const QString& reply);
 bool is_bc898(const QString& reply);

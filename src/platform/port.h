@@ -3,6 +3,7 @@
 #include "platform/result.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -23,10 +24,16 @@ public:
     /// Turns false by itself when the device goes away.
     virtual bool is_open() const = 0;
 
-    /// False if the bytes could not be handed to the device.
-    virtual bool write(const QByteArray& bytes) = 0;
+    /// Every command leaves through here, followed by the line end. False, and nothing is sent, unless the
+    /// command is plain ASCII and the line end is CR, LF or both: no text can make one command into two, or
+    /// reach a terminal as an escape.
+    bool send(QStringView command, QStringView line_end);
     /// Takes all that has arrived.
     virtual QByteArray read() = 0;
+
+protected:
+    /// False if the bytes could not be handed to the device.
+    virtual bool write(const QByteArray& bytes) = 0;
 };
 
 /// The computer's serial ports, by their numbers.

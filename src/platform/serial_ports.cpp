@@ -64,6 +64,12 @@ public:
         return serial_.isOpen() && !lost_;
     }
 
+    QByteArray read() override
+    {
+        return serial_.isOpen() ? serial_.readAll() : QByteArray();
+    }
+
+private:
     bool write(const QByteArray& bytes) override
     {
         if (!is_open() || serial_.write(bytes) != bytes.size())
@@ -72,12 +78,6 @@ public:
         return is_open();
     }
 
-    QByteArray read() override
-    {
-        return serial_.isOpen() ? serial_.readAll() : QByteArray();
-    }
-
-private:
     void close_if_lost()
     {
         if (lost_)

@@ -31,6 +31,11 @@ bool is_digits(QStringView text)
     return !text.isEmpty() && std::ranges::all_of(text, is_digit);
 }
 
+bool is_plain_ascii(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c >= u' ' && c <= u'~'; });
+}
+
 QString without_leading_blanks(QStringView text)
 {
     while (text.startsWith(u' '))

@@ -19,6 +19,9 @@ constexpr bool is_control(QChar c)
     return c.unicode() < 32 || c.unicode() == 127;
 }
 
+/// Whether a text holds only the characters 32..126, which are all that the scanner knows.
+bool is_plain_ascii(QStringView text);
+
 QString without_leading_blanks(QStringView text);
 QString without_trailing_blanks(QStringView text);
 QString without_blanks_around(QStringView text);

@@ -8,7 +8,7 @@ namespace qav {
 
 Status check_tag(const QString& owner, const QString& tag)
 {
-    if (tag.size() > tag_length || !is_plain_ascii(tag))
+    if (!is_scanner_tag(tag))
         return Error{QString("%1: the scanner takes a tag of up to %2 characters, without accents.")
                          .arg(owner)
                          .arg(tag_length)};

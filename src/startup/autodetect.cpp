@@ -12,7 +12,7 @@ QString probe(Port& port, Clock& clock, const QString& line_end, const Clock::Co
         return {};
     // Twice, because the first may follow rubbish sent at another speed.
     for (int request = 0; request < 2 && !stopped(); ++request) {
-        port.write(to_windows_1252(QString("SI" + line_end)));
+        port.send(u"SI", line_end);
         clock.wait_until(stopped, 200ms);
     }
     return from_windows_1252(port.read());

@@ -8,7 +8,7 @@ void direct_tune(int channel_number, Ports& ports, const Settings& settings, con
 {
     const auto port = ports.port(settings.com_port, settings.com_baud);
     if (port->open())
-        port->write(("MA" + zero_padded(channel_number, 3) + run_state.line_end).toLatin1());
+        port->send("MA" + zero_padded(channel_number, 3), run_state.line_end);
 }
 
 } // namespace qav

@@ -158,6 +158,14 @@ bool is_id_character(TrunkType type, QChar c)
     return is_digit(c) || c == u'.' || c == u'i' || c == u'I';
 }
 
+bool is_sendable_id(TrunkType type, QStringView id)
+{
+    const auto holds = [type](QChar c) {
+        return is_id_character(type, c) || (c == u'-' && id_form(type) == IdForm::none);
+    };
+    return !id.isEmpty() && id.size() <= id_length && std::ranges::all_of(id, holds);
+}
+
 IdHelp id_help(TrunkType type)
 {
     switch (type == TrunkType::edacs_sct ? IdForm::edacs : id_form(type)) {

@@ -24,6 +24,10 @@ QString normalize_tg_id(TrunkType type, const QString& text);
 /// Whether the character can be typed into an ID.
 bool is_id_character(TrunkType type, QChar c);
 
+/// Whether the ID can go to the scanner as one argument: up to six characters that an ID of the type can
+/// hold. A type without a form of its own may hold those of any.
+bool is_sendable_id(TrunkType type, QStringView id);
+
 struct IdHelp {
     QString type_line;
     QString format_line;

@@ -1,11 +1,16 @@
 #include "app/application.h"
+#include "files/memory_file.h"
 #include "platform/registry.h"
 #include "startup/settings_files.h"
 #include "support/sandbox.h"
 #include "support/user.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QMenu>
+#include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -154,6 +159,44 @@ TEST_F(Program, HandsTheManualToTheDesktopAndSaysSoWhenThatFails)
     qputenv("PATH", search_path);
     EXPECT_TRUE(QTest::qWaitFor([this] { return messages.texts().last().contains("No PDF viewer"); }));
     EXPECT_EQ(contents("bin/xdg-open.got"), manual.toLocal8Bit());
+}
+
+TEST_F(Program, ALongBankNameLeavesEveryWindowOnTheScreen)
+{
+    Workspace& app = start();
+    app.document.change([](Programming& tables) {
+        for (QString& name : tables.bank_names)
+            name = QString(200, u'W');
+    });
+    ASSERT_TRUE(save_memfile(path("long.mem"), app.document.read(), true));
+    const int screen = app.window.screen()->availableGeometry().width();
+    const auto fits = [screen](const QWidget& window) {
+        const std::string name = window.objectName().toStdString();
+        EXPECT_LE(window.minimumSizeHint().width(), screen) << name;
+        for (const QComboBox* list : window.findChildren<QComboBox*>())
+            for (int item = 0; item < list->count(); ++item) // as its drop-down needs them
+                EXPECT_LT(list->fontMetrics().horizontalAdvance(list->itemText(item)), screen / 2) << name;
+        for (const QTabBar* tabs : window.findChildren<QTabBar*>())
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                EXPECT_LT(tabs->tabRect(tab).width(), screen / 2) << name;
+    };
+    fits(app.window);
+    EXPECT_LT(app.window.bars().view_menu().sizeHint().width(), screen / 2);
+    const std::pair<Command, QString> windows[] = {
+        {Command::send_scanner, "qavcomm8"},     {Command::move_banks, "editmenu"},
+        {Command::talkgroups, "trtags"},         {Command::import_channels, "i2cpart"},
+        {Command::import_talkgroups, "trcpart"},
+    };
+    for (const auto& [command, name] : windows) {
+        file_dialogs.choices = {path("long.mem")};
+        bool opened = false;
+        test::when_open(name, [&](QWidget& window) {
+            opened = true;
+            fits(window);
+        });
+        app.window.bars().entry(command).trigger();
+        EXPECT_TRUE(opened) << qPrintable(name);
+    }
 }
 
 } // namespace qav

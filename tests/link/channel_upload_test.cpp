@@ -1,6 +1,7 @@
 #include "link_fixture.h"
 
 #include "link/channel_commands.h"
+#include "startup/data_files.h"
 
 namespace qav::test {
 namespace {
@@ -73,13 +74,28 @@ TEST_F(ChannelUpload, KeysInAFrequencyWhoseStepIsNotTheBands)
     EXPECT_EQ(frequency_keys("01000005").join("").remove("KEY02 "), "100KEY030005KEY04KEY04");
 }
 
-TEST(ToneCommand, IsBuiltFromTheValue)
+TEST(ToneCommand, IsBuiltFromTheValueAndNotForACodeThatTheScannerLacks)
 {
-    const std::pair<QString, QString> cases[] = {{"", "CS000"},      {" ", "CS000"},    {"None", "CS000"},
-                                                 {"51", "CS051"},    {"170", "CS010L"}, {"010L", "CS010L"},
-                                                 {"012\r", "CS012"}, {"0\rAC", "CS000"}};
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"", "CS000"},          {" ", "CS000"},
+        {"None", "CS000"},      {"51", "CS051"},
+        {"154", "CS154"},       {"170", "CS010L"},
+        {"314", "CS154L"},      {"010L", "CS010L"},
+        {"012\r", "CS012"},     {"0\rAC", "CS000"},
+        {"155", std::nullopt},  {"315", std::nullopt},
+        {"999L", std::nullopt}, {"2147483647", std::nullopt}};
     for (const auto& [tone, command] : cases)
         EXPECT_EQ(set_tone(Channel::blank({}, tone)), command) << tone;
+}
+
+TEST_F(ChannelUpload, SendsNoToneCodeThatTheScannerLacksAndNamesItsChannel)
+{
+    fill(1)[Field::tone] = "2147483647"; // from a file
+    fill(2)[Field::tone] = "51";
+    ASSERT_TRUE(send(channels(1, 2)));
+    EXPECT_EQ(scanner.commands().filter("CS"), QStringList("CS051"));
+    EXPECT_EQ(scanner.memory.channel(1).frequency, "01625500");
+    EXPECT_EQ(messages.texts(), QStringList("The scanner refused data of these channels: 1"));
 }
 
 TEST_F(ChannelUpload, SendsActiveBanksFirstAndTagsAndPrioritiesLast)
@@ -96,6 +112,24 @@ TEST_F(ChannelUpload, SendsActiveBanksFirstAndTagsAndPrioritiesLast)
     settings.cfg_synctagst = 0;
     ASSERT_TRUE(send(single_bank(3, {.frequencies = true})));
     EXPECT_TRUE(wire().endsWith("PM200 00000000"));
+}
+
+TEST_F(ChannelUpload, SendsEachBankNameAsATagThatTheScannerCanShowAndSaysWhereTheyDiffer)
+{
+    write("names.dat", QByteArray(200'000, 'x') + "\r\nCaf\xe9 \x80uro\r\n\x9b[2J Fire\r\nPolice\r\n");
+    read_names_dat(platform.folder, programming);
+    const auto names = programming.bank_names;
+    ASSERT_TRUE(send(all_banks({.trunk_settings = true})));
+    EXPECT_EQ(
+        scanner.commands().filter("TA B ").first(4),
+        QStringList({"TA B A xxxxxxxxxxxxxxxx", "TA B B Cafe uro", "TA B C [2J Fire", "TA B D Police"}));
+    EXPECT_EQ(scanner.memory.bank(u"J").tag, "Bank: 10");
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList("The scanner takes a tag of up to 16 characters, without accents. These banks got a "
+                    "tag that differs from their name:\nBank A: xxxxxxxxxxxxxxxx\nBank B: Cafe uro\n"
+                    "Bank C: [2J Fire"));
+    EXPECT_TRUE(programming.bank_names == names);
 }
 
 TEST_F(ChannelUpload, AsksTwiceBeforeClearingWhatASingleBankReadLeftOut)

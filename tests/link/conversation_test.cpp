@@ -25,10 +25,15 @@ TEST_F(ConversationTest, EndsCommandsWithTheLineEndOfTheMoment)
     EXPECT_EQ(scanner.received, "SI\r\nVR\r");
 }
 
-TEST_F(ConversationTest, NeverMakesOneCommandIntoTwo)
+TEST_F(ConversationTest, LetsNothingButPrintableAsciiOntoTheLine)
 {
-    EXPECT_FALSE(conversation->send("TA B A x\rAC"));
+    // One command made into two; letters that the scanner does not know; terminal escapes of 7 and 8 bits.
+    const QString cases[] = {"TA B A x\rAC",     "TA B A Café",    "TA B A €",   "TA B A \u203a[2J",
+                             "TA B A \u009b[2J", "TA B A \x1b[2J", "TA B A \x7f"};
+    for (const QString& command : cases)
+        EXPECT_FALSE(conversation->send(command)) << command;
     EXPECT_EQ(scanner.received, "");
+    EXPECT_TRUE(conversation->send("TA B A ~ !"));
 }
 
 TEST_F(ConversationTest, JoinsAReplyThatComesInPieces)

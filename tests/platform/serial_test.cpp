@@ -33,7 +33,7 @@ TEST_F(SerialLine, CarriesBytesBothWaysAtTheChosenSpeed)
     scanner.on_received = [this](const QByteArray& bytes) { scanner.send("got " + bytes); };
     ASSERT_TRUE(port->open());
     EXPECT_EQ(scanner.baud(), 38400);
-    ASSERT_TRUE(port->write("SI\r"));
+    ASSERT_TRUE(port->send(u"SI", u"\r"));
     QByteArray received;
     ASSERT_TRUE(real_clock.wait_until([&] { return (received += port->read()).endsWith('\r'); }, 10s));
     EXPECT_EQ(received, "got SI\r");
@@ -58,7 +58,7 @@ TEST_F(SerialLine, NoticesAPulledCable)
     ASSERT_TRUE(port->open());
     scanner.unplug();
     EXPECT_TRUE(real_clock.wait_until([this] { return !port->is_open(); }, 10s));
-    EXPECT_FALSE(port->write("SI\r"));
+    EXPECT_FALSE(port->send(u"SI", u"\r"));
     EXPECT_FALSE(port->open());
 }
 

@@ -23,9 +23,9 @@ QString shortened(const QString& text)
     return text.size() > longest ? text.left(longest - 1) + u'…' : text;
 }
 
-QString option_caption(const QString& text)
+void set_caption(QAbstractButton& option, const QString& text)
 {
-    return literal_caption(shortened(text));
+    option.setText(literal_caption(elided_name(text, option.fontMetrics())));
 }
 
 void make_red(QWidget& control)
@@ -39,7 +39,8 @@ void make_red(QWidget& control)
 QRadioButton* add_option(QButtonGroup& group, QLayout& column, const QString& prefix, const QString& caption)
 {
     const int bank = int(group.buttons().size());
-    auto* option = named<QRadioButton>(prefix + QString::number(bank), option_caption(caption));
+    auto* option = named<QRadioButton>(prefix + QString::number(bank));
+    set_caption(*option, caption);
     group.addButton(option, bank);
     column.addWidget(option);
     return option;
@@ -188,7 +189,7 @@ void BankImportDialog::toggle_names(QPushButton& names_button)
     names_button.setText(showing_names_ ? "Default" : "Names");
     for (int bank = 0; bank < std::ssize(banks_); ++bank) {
         const QString name = QString("%1: %2").arg(bank + 1).arg(banks_[bank].name);
-        sources_->button(bank)->setText(option_caption(showing_names_ ? name : style_.sources[bank]));
+        set_caption(*sources_->button(bank), showing_names_ ? name : style_.sources[bank]);
     }
 }
 

@@ -54,9 +54,11 @@ bool ScannerLink::send(const Selection& selection)
         return false;
     if (!selection_is_complete("upload"))
         return false;
-    const bool finished = (!selection.frequencies || send_channels(transfer_)) && send_trunk_data();
+    // The closing step may have a problem to add.
+    const bool finished =
+        (!selection.frequencies || send_channels(transfer_)) && send_trunk_data() && close_send(transfer_);
     report_problems();
-    return finished && close_send(transfer_);
+    return finished;
 }
 
 void ScannerLink::delete_bank(const Selection& selection)

@@ -5,6 +5,7 @@
 #include "link/trunk/bank_settings.h"
 #include "link/trunk/replies.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "tables/frequency.h"
 
 namespace qav {
@@ -21,6 +22,12 @@ QString base_offset_fields(const TrunkConfigRow& cells)
         return base + " 0000 000";
     const QString step = format_fixed(number_text(leading_number(cells[step_column])), 4, 4).remove(u'.');
     return base + ' ' + step + ' ' + zero_padded(leading_int(cells[offset_column]), 3);
+}
+
+/// Two digits for 0..14. An empty block is sent as it is, with nothing after the blank.
+bool is_size_code(const QString& code)
+{
+    return code.isEmpty() || (code.size() == 2 && is_digits(code) && code.toInt() <= 14);
 }
 
 /// The codes 12, 13 and 14 span two, four and eight blocks, and are sent only for the first.
@@ -125,7 +132,7 @@ private:
             QString& code = config_[0][block];
             if (code.size() == 1)
                 code.prepend(u'0');
-            if (!is_plain_ascii(code))
+            if (!is_size_code(code))
                 tally_.skip();
             else if (!is_covered(code, block))
                 tally_.send(ask_fleet_block(bank_, block) + ' ' + code);

@@ -6,6 +6,7 @@
 #include "link/trace.h"
 #include "link/trunk/replies.h"
 #include "platform/text.h"
+#include "trunk/talkgroup_ids.h"
 
 namespace qav {
 namespace {
@@ -92,7 +93,7 @@ private:
     void write_talkgroup(int bank, int row)
     {
         Talkgroup& talkgroup = transfer_.programming.tg_table[bank][row];
-        if (!is_plain_ascii(talkgroup.id))
+        if (!is_sendable_id(type_of(bank), talkgroup.id))
             return tally_.skip();
         if (type_of(bank) == TrunkType::edacs_wide || type_of(bank) == TrunkType::edacs_narrow)
             talkgroup.id = shortened_edacs_id(talkgroup.id);

@@ -19,14 +19,14 @@ namespace {
 
 using Scope = Selection::Scope;
 
-QString bank_item(Direction direction, const Programming& programming, int bank)
+QString bank_item(Direction direction, const Programming& programming, int bank, const QFontMetrics& metrics)
 {
     const QString channels =
         QString(" / %1 - %2").arg(channel_number(bank, 1)).arg(channel_number(bank, chans_per_bank));
     if (direction == Direction::read)
         return bank_letter(bank) + channels;
     return QString::number(bank + 1) + (bank_used(programming, bank) ? " " : "  -  EMPTY") + channels +
-           " / " + controls_to_blanks(programming.bank_names[bank]);
+           " / " + elided_name(controls_to_blanks(programming.bank_names[bank]), metrics);
 }
 
 QLineEdit* range_box(const QString& name, const QString& accessible_name, int channel)
@@ -50,7 +50,7 @@ SelectionPanel::SelectionPanel(Direction direction, const Programming& programmi
       end_box_(range_box("end_box", "Last channel", scanner_channels)), options_frame_(make_options_frame())
 {
     for (int bank = 0; bank < numbanks; ++bank)
-        bank_list_->addItem(bank_item(direction, programming, bank));
+        bank_list_->addItem(bank_item(direction, programming, bank, bank_list_->fontMetrics()));
     bank_list_->setCurrentIndex(-1);
 
     auto* layout = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,19 @@ QLabel* plain_label(const QString& name, const QString& text)
 QString literal_caption(QString text)
 {
     return text.replace("&", "&&");
+}
+
+QString elided_name(const QString& name, const QFontMetrics& metrics)
+{
+    constexpr int room = 20; // capitals; more than a tag of 16 characters needs
+    // The whole of a long name would be laid out only to be cut.
+    QString head = name.left(4 * room);
+    if (head.size() < name.size()) {
+        if (head.back().isHighSurrogate())
+            head.chop(1);
+        head += u'…';
+    }
+    return metrics.elidedText(head, Qt::ElideRight, metrics.horizontalAdvance(QString(room, u'M')));
 }
 
 bool is_dark(const QPalette& palette)

@@ -51,6 +51,10 @@ QLabel* plain_label(const QString& name, const QString& text = {});
 /// A caption that shows "&" as it is, for tabs, menus and buttons named by the user.
 QString literal_caption(QString text);
 
+/// A name from a file, which can be of any length, with "…" in place of what is wider than the widest tag,
+/// so that no list, tab or caption that holds it can grow past the screen.
+QString elided_name(const QString& name, const QFontMetrics& metrics);
+
 /// For the few colours that carry a meaning, and need another shade on a dark desktop.
 bool is_dark(const QPalette& palette);
 

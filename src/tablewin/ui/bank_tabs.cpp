@@ -39,7 +39,8 @@ void BankTabs::set_captions(Captions captions)
 void BankTabs::follow_sheet()
 {
     for (int bank = 0; bank <= dummy_bank; ++bank) {
-        const QString name = literal_caption(sheet_.programming().bank_names[bank]);
+        const QString name =
+            literal_caption(elided_name(sheet_.programming().bank_names[bank], fontMetrics()));
         const QString mark = numbered_ ? QString::number(bank + 1) : QString(bank_letter(bank));
         const QString caption = bank == dummy_bank ? dummy_prefix_ + name : mark + ": " + name;
         if (tabText(bank) != caption) // each new text lays all tabs out again

@@ -94,7 +94,7 @@ QStringList BankManagerDialog::entries() const
     QStringList items;
     for (int bank = 0; bank <= dummy_bank; ++bank)
         items << (bank == dummy_bank ? "Dummy" : QString::number(bank + 1)) + ": " +
-                     programming_.bank_names[bank];
+                     elided_name(programming_.bank_names[bank], fontMetrics());
     return items;
 }
 

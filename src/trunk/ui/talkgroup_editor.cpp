@@ -198,7 +198,9 @@ void TalkgroupEditor::restore_height()
 void TalkgroupEditor::show_bank()
 {
     for (int bank = 0; bank < numbanks; ++bank)
-        tabs_->setTabText(bank, bank_letter(bank) + literal_caption(": " + programming_.bank_names[bank]));
+        tabs_->setTabText(bank, bank_letter(bank) +
+                                    literal_caption(": " + elided_name(programming_.bank_names[bank],
+                                                                       tabs_->fontMetrics())));
     undo_action_->setEnabled(sheet_.can_undo());
 
     const IdHelp help = id_help(sheet_.type());

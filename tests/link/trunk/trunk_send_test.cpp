@@ -111,13 +111,32 @@ TEST_F(TrunkSend, SkipsAndCountsTextThatCouldBeAnotherCommand)
     programming.trunk_types[0] = "4";
     set_row(0, 0, {"406", "1\rAC", "380"});
     programming.trunk_types[1] = "2";
-    set_row(1, 0, {"1\rAC", "1", "1", "1", "1", "1", "1", "1"});
+    set_row(1, 0, {"1\rAC", "1 2", "15", "1", "1", "1", "1", "1"});
     programming.tg_table[0][1].id = "1\rAC";
     programming.tg_table[0][2].id = "1é";
+    programming.tg_table[0][3].id = "12 AC";
+    programming.tg_table[0][4].id = QString(200'000, u'1');
+    programming.tg_table[1][5].id = "1-2;AC";
     ASSERT_TRUE(send(all_banks(trunk_data)));
     EXPECT_FALSE(scanner.received.contains("AC"));
-    EXPECT_FALSE(scanner.received.contains("A A2"));
-    EXPECT_EQ(messages.texts(), failures(4));
+    for (const char* slot : {"FB B 1", "FB B 2", "A A2", "A A3", "A A4", "B A5"})
+        EXPECT_FALSE(scanner.received.contains(slot)) << slot;
+    EXPECT_EQ(messages.texts(), failures(9));
+}
+
+TEST_F(TrunkSend, AnIdReadWithInnerBlanksDoesNotGoBackWithMoreArguments)
+{
+    programming.trunk_types[0] = "1";
+    scanner.memory.bank(u"A").trunk.type = "E2-800";
+    scanner.memory.bank(u"A").trunk.talkgroups[2].id = "16";
+    scanner.memory.bank(u"A").trunk.talkgroups[3].id = "1 2;34";
+    ASSERT_TRUE(read(single_bank(0, ids)));
+    ASSERT_EQ(programming.tg_table[0][3].id, "1 2;34");
+
+    ASSERT_TRUE(send(single_bank(0, ids)));
+    EXPECT_THAT(scanner.commands(), testing::Contains("TG A A2 16"));
+    EXPECT_THAT(scanner.commands(), testing::Not(testing::Contains(HasText("A A3"))));
+    EXPECT_EQ(messages.texts(), failures(1));
 }
 
 TEST_F(TrunkSend, CountsFailuresButNotHarmlessRefusalsOrSlowReplies)

@@ -33,6 +33,9 @@ public:
 
     bool is_open() const override { return scanner_.port_open && opening_ == scanner_.times_opened; }
 
+    QByteArray read() override { return is_open() ? std::exchange(scanner_.unread_, {}) : QByteArray(); }
+
+private:
     bool write(const QByteArray& bytes) override
     {
         if (!is_open())
@@ -41,9 +44,6 @@ public:
         return true;
     }
 
-    QByteArray read() override { return is_open() ? std::exchange(scanner_.unread_, {}) : QByteArray(); }
-
-private:
     SimulatedScanner& scanner_;
     QString device_;
     int opening_ = 0;

@@ -71,7 +71,7 @@ void TargetPanel::list_banks(const Programming& programming)
 {
     for (int bank = 0; bank < numbanks; ++bank)
         banks_->setItemText(bank, "Bank " + QString::number(bank + bank_base) + ": " +
-                                      programming.bank_names[bank]);
+                                      elided_name(programming.bank_names[bank], banks_->fontMetrics()));
 }
 
 void TargetPanel::set_directory_name(const QString& name)
