@@ -118,17 +118,18 @@ TEST_F(ChannelUpload, SendsEachBankNameAsATagThatTheScannerCanShowAndSaysWhereTh
 {
     write("names.dat", QByteArray(200'000, 'x') + "\r\nCaf\xe9 \x80uro\r\n\x9b[2J Fire\r\nPolice\r\n");
     read_names_dat(platform.folder, programming);
+    programming.bank_names[4] = "Police Department North"; // as a name that no file gave
     const auto names = programming.bank_names;
     ASSERT_TRUE(send(all_banks({.trunk_settings = true})));
-    EXPECT_EQ(
-        scanner.commands().filter("TA B ").first(4),
-        QStringList({"TA B A xxxxxxxxxxxxxxxx", "TA B B Cafe uro", "TA B C [2J Fire", "TA B D Police"}));
+    EXPECT_EQ(scanner.commands().filter("TA B ").first(5),
+              QStringList({"TA B A xxxxxxxxxxxxxxxx", "TA B B Cafe uro", "TA B C [2J Fire", "TA B D Police",
+                           "TA B E Police Departmen"}));
     EXPECT_EQ(scanner.memory.bank(u"J").tag, "Bank: 10");
     EXPECT_EQ(
         messages.texts(),
         QStringList("The scanner takes a tag of up to 16 characters, without accents. These banks got a "
-                    "tag that differs from their name:\nBank A: xxxxxxxxxxxxxxxx\nBank B: Cafe uro\n"
-                    "Bank C: [2J Fire"));
+                    "tag that differs from their name:\nBank B: Cafe uro\nBank C: [2J Fire\n"
+                    "Bank E: Police Departmen"));
     EXPECT_TRUE(programming.bank_names == names);
 }
 
