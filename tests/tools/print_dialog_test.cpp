@@ -99,7 +99,7 @@ TEST_F(PrintTest, EachChoicePrintsItsPages)
 TEST_F(PrintTest, AJobThatCannotStartGivesOneMessageAndTheNextOneWorks)
 {
     const QString unwritable = path("missing/out.pdf");
-    const std::pair<QString, QString> cases[] = {{unwritable, unwritable + " could not be written."},
+    const std::pair<QString, QString> cases[] = {{unwritable, unwritable + ": No such file or directory"},
                                                  {"", "There is no printer."}};
     for (const auto& [file, reason] : cases) {
         messages.shown.clear();
@@ -144,6 +144,17 @@ TEST_F(PrintTest, AnEarlierPdfIsKeptUntilTheNewOneIsWhole)
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList("out.pdf"));
     EXPECT_THAT(messages.texts().mid(1),
                 testing::ElementsAre(HasText("Problem in printerroutine #1\n Err = 75\n")));
+}
+
+TEST_F(PrintTest, APdfThatCannotBeWrittenSaysWhy)
+{
+    ASSERT_TRUE(QDir(directory.path()).mkdir("out.pdf"));
+    PrintDialog window({programming, "Untitled"}, 0, printer, messages);
+    show(window);
+    messages.answers = {Answer::yes};
+    click(window, "print_button");
+    EXPECT_THAT(messages.texts().mid(1),
+                testing::ElementsAre(HasText(path("out.pdf") + ": Filename refers to a directory")));
 }
 
 TEST_F(PrintTest, SetupAndCancelPrintNothing)

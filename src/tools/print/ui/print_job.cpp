@@ -54,24 +54,37 @@ bool is_whole_pdf(const QByteArray& pdf)
     return found.hasMatch() && pdf.mid(found.captured(1).toLongLong(), 4) == "xref";
 }
 
+/// What ended a job, and why.
+struct Failure {
+    QString problem;
+    QString reason;
+};
+
+std::optional<Failure> print_to_printer(QPrinter& printer, const std::vector<Page>& pages)
+{
+    if (const auto problem = paint_job(printer, pages))
+        return Failure{*problem, reason(printer)};
+    return std::nullopt;
+}
+
 /// Prints into a file aside, so that the PDF of that name is replaced only by a whole one.
-std::optional<QString> print_to_pdf(QPrinter& printer, const std::vector<Page>& pages)
+std::optional<Failure> print_to_pdf(QPrinter& printer, const std::vector<Page>& pages)
 {
     const QString file = printer.outputFileName();
     QTemporaryFile aside(QDir::temp().filePath("XXXXXX-" + QFileInfo(file).fileName()));
     if (!aside.open())
-        return pages.front().problem;
+        return Failure{pages.front().problem, reason(printer)};
     aside.close(); // the printer opens it anew
     printer.setOutputFileName(aside.fileName());
     const auto problem = paint_job(printer, pages);
     printer.setOutputFileName(file);
     if (problem)
-        return problem;
+        return Failure{*problem, reason(printer)};
     const auto pdf = read_file(aside.fileName());
     if (!pdf || !is_whole_pdf(*pdf))
-        return job_problem;
-    if (!write_file(file, *pdf))
-        return pages.front().problem;
+        return Failure{job_problem, reason(printer)};
+    if (const auto written = write_file(file, *pdf); !written)
+        return Failure{pages.front().problem, written.error().text};
     return std::nullopt;
 }
 
@@ -82,9 +95,9 @@ void print_pages(QPrinter& printer, const std::vector<Page>& pages, Messages& me
     if (pages.empty())
         return;
     const bool to_pdf = !printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::PdfFormat;
-    if (const auto problem = to_pdf ? print_to_pdf(printer, pages) : paint_job(printer, pages))
-        messages.tell(*problem + QString("\n Err = %1\n Error: ").arg(int(ErrorNumber::other)) +
-                      reason(printer));
+    if (const auto failure = to_pdf ? print_to_pdf(printer, pages) : print_to_printer(printer, pages))
+        messages.tell(failure->problem + QString("\n Err = %1\n Error: ").arg(int(ErrorNumber::other)) +
+                      failure->reason);
 }
 
 } // namespace qav::print
