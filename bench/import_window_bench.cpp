@@ -22,7 +22,7 @@ void list_and_tick_10000_talkgroups(benchmark::State& state)
         DirectoryService::answer("getTrsTalkgroups", many_talkgroups(10'000));
     Document document(sandbox.programming);
     ImportWindowMemory memory;
-    ImportWindow window(document, sandbox.platform, memory);
+    ImportWindow window(document, sandbox.platform, sandbox.settings, memory);
     show(window);
     go_to_alder_county(window);
     click(window, "trunk_option");
