@@ -6,6 +6,8 @@
 #include "link/trace.h"
 #include "link/watchdog.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
+#include "tables/frequency.h"
 
 namespace qav {
 namespace {
@@ -163,7 +165,11 @@ private:
 
     QString frequency_digits(int number) const
     {
-        const QString digits = wire_frequency(transfer_.programming.channel(number)[Field::frequency]);
+        const QString& frequency = transfer_.programming.channel(number)[Field::frequency];
+        QString digits = wire_frequency(frequency);
+        // The imports and other programs write frequencies of other forms, which the sheet shows by value.
+        if (!(digits.size() == 8 && is_digits(digits)) && to_hertz(frequency) > 0)
+            digits = wire_frequency(format_frequency(to_hertz(frequency)));
         if (digits.size() == 8)
             return digits;
         trace_.write("Error: NOT_8 senddata txd:" + digits +

@@ -19,7 +19,7 @@ TEST_F(ChannelUpload, SendsNineCommandsForAChannelAndOneForAnEmptyOne)
     channel[Field::trunk] = channel[Field::lockout] = "1";
     channel[Field::delay] = "4";
     channel[Field::step] = "7";
-    fill(52, "146.5");
+    fill(52, "Empty");
     programming.trunk_types[1] = "8";
 
     ASSERT_TRUE(send(channels(51, 52)));
@@ -28,8 +28,20 @@ TEST_F(ChannelUpload, SendsNineCommandsForAChannelAndOneForAnEmptyOne)
               "100|LON|100|ATF|100|ARF|100|DLN|100|RM FM|100|CS000|200|PM052 00000000");
     EXPECT_EQ(contents("txlog.txt"),
               "PM051 PM051T01544300 ts:0 chanid:51 bank:1 ch:1 tyes:1 ttype:8 ttyper:\r\n"
-              "Error: NOT_8 senddata txd:146. bk:1 ka:2\r\n"
+              "Error: NOT_8 senddata txd:Empt bk:1 ka:2\r\n"
               "PM052 PM052 00000000 ts:1 chanid:52 bank:1 ch:2 tyes:1 ttype:8 ttyper:\r\n");
+}
+
+TEST_F(ChannelUpload, SendsAFrequencyOfAnotherFormByItsValueAsTheSheetShowsIt)
+{
+    // As the ICF import, the free-text import and other programs write them.
+    const std::pair<QString, QString> cases[] = {
+        {" 0145.500000", "PM002 01455000"}, {"146.52", "PM002 01465200"}, {" 146.5200", "PM002 01465200"}};
+    for (const auto& [frequency, program] : cases) {
+        fill(2, frequency);
+        ASSERT_TRUE(send(channels(2, 2)));
+        EXPECT_EQ(scanner.commands().filter("PM"), QStringList({program, program})) << qPrintable(frequency);
+    }
 }
 
 TEST_F(ChannelUpload, SetsATrunkTypeOnlyWhereItIsNeeded)
