@@ -168,8 +168,8 @@ private:
         const QString& frequency = transfer_.programming.channel(number)[Field::frequency];
         QString digits = wire_frequency(frequency);
         // The imports and other programs write frequencies of other forms, which the sheet shows by value.
-        if (!(digits.size() == 8 && is_digits(digits)) && to_hertz(frequency) > 0)
-            digits = wire_frequency(format_frequency(to_hertz(frequency)));
+        if (const Hertz value = to_hertz(frequency); !(digits.size() == 8 && is_digits(digits)) && value > 0)
+            digits = wire_frequency(format_frequency(value));
         if (digits.size() == 8)
             return digits;
         trace_.write("Error: NOT_8 senddata txd:" + digits +
