@@ -64,8 +64,13 @@ bool close_send(Transfer& transfer)
                                      "banks got a tag that differs from their name:\n")
                                      .arg(tag_length) +
                                  changed.join(u'\n');
-    for (const int bank : transfer.selection.banks().each())
-        scanner.ask_and_wait(ask_priority(bank) + QString::number(programming.prio_channels[bank]), 200ms);
+    for (const int bank : transfer.selection.banks().each()) {
+        const int channel = programming.prio_channels[bank];
+        if (is_priority_number(channel))
+            scanner.ask_and_wait(ask_priority(bank) + QString::number(channel), 200ms);
+        else
+            transfer.hold_back(bank_letter(bank), "priority channel", QString::number(channel));
+    }
     return line_held(transfer);
 }
 

@@ -5,11 +5,16 @@
 #include "platform/text.h"
 #include "tables/bandplans.h"
 #include "tables/codes.h"
+#include "tables/frequency.h"
 
 #include <span>
 
 namespace qav {
 namespace {
+
+/// The scanner reports a tone that is locked out rather than listened for as "012L", which the table holds
+/// as it was reported or as a code from 160 up.
+constexpr int first_l_code = 160;
 
 std::optional<QString> set_code(const QString& command, std::span<const Code> codes, const QString& field)
 {
@@ -20,6 +25,19 @@ std::optional<QString> set_code(const QString& command, std::span<const Code> co
 }
 
 } // namespace
+
+std::optional<QString> frequency_digits(const Channel& channel)
+{
+    if (!channel.in_use())
+        return no_frequency;
+    return wire_frequency(to_hertz(channel[Field::frequency]));
+}
+
+bool means_no_frequency(const QString& text)
+{
+    const QString bare = text.trimmed();
+    return bare.isEmpty() || bare == "Empty" || as_number(bare) == 0.0;
+}
 
 std::optional<QString> set_step(const Channel& channel)
 {
@@ -38,17 +56,21 @@ std::optional<QString> set_mode(const Channel& channel)
     return set_code("RM ", modes, channel[Field::mode]);
 }
 
-std::optional<QString> set_tone(const Channel& channel)
+std::optional<int> tone_of(const Channel& channel)
 {
-    // The table has the "L" form as a code from 160 up, or as the scanner reported it.
-    constexpr int first_l_code = 160;
     const QString& text = channel[Field::tone];
-    const int code = std::max(leading_int(text), 0);
-    const bool l_form = code >= first_l_code || (text.endsWith(u'L') && is_digits(text.chopped(1)));
-    const int listed = code >= first_l_code ? code - first_l_code : code;
-    if (listed > last_tone)
+    const int code = leading_int(text);
+    const bool as_reported = text.endsWith(u'L') && is_digits(text.chopped(1));
+    const int listed = as_reported || code < first_l_code ? code : code - first_l_code;
+    if (listed < 0 || listed > last_tone)
         return std::nullopt;
-    return "CS" + zero_padded(listed, 3) + (l_form ? "L" : "");
+    return as_reported ? code + first_l_code : code;
+}
+
+QString set_tone(int code)
+{
+    const bool l_form = code >= first_l_code;
+    return "CS" + zero_padded(l_form ? code - first_l_code : code, 3) + (l_form ? "L" : "");
 }
 
 bool step_suits_band(const Channel& channel)

@@ -76,7 +76,7 @@ private:
 
         Channel channel = replaces_banks_ ? emptied_channel() : transfer_.programming.channel(number);
         const bool selected = parse_channel(*report, number, channel);
-        const bool empty = selected && wire_frequency(channel[Field::frequency]) == no_frequency;
+        const bool empty = selected && to_hertz(channel[Field::frequency]) == 0;
         bool complete = true;
         for (const Request& request : requests) {
             if (empty && !request.also_when_empty)

@@ -23,6 +23,18 @@ bool bank_has_trunk(const Bank& bank)
                        [](const Channel& channel) { return is_on(channel, Field::trunk); });
 }
 
+/// How the user is told of a field whose value is not sent.
+QString field_name(Field field)
+{
+    switch (field) {
+    case Field::frequency: return "frequency";
+    case Field::step: return "step";
+    case Field::delay: return "delay";
+    case Field::mode: return "mode";
+    default: return "tone";
+    }
+}
+
 bool upload_confirmed(Transfer& transfer)
 {
     const Selection& selection = transfer.selection;
@@ -70,16 +82,25 @@ private:
         if (!scanner_.pause(2 * transfer_.step_delay()))
             return NoReply::stopped;
 
+        transfer_.show_channel(number, QString::number(number));
         const Channel& channel = transfer_.programming.channel(number);
-        const QString digits = frequency_digits(number);
-        const QString program = program_channel(number, is_on(channel, Field::trunk), digits);
+        const auto digits = frequency_digits(channel);
+        const QString& frequency = channel[Field::frequency];
+        if (!digits || (*digits == no_frequency && !means_no_frequency(frequency)))
+            hold_back(number, Field::frequency);
+        if ((!digits || digits == no_frequency) && frequency != format_frequency(Hertz(0)))
+            trace_.write("Error: NOT_8 senddata txd:" + controls_to_blanks(frequency) +
+                         QString(" bk:%1 ka:%2").arg(bank_of(number)).arg(channel_in_bank(number)));
+        if (!digits)
+            return {}; // the scanner keeps what it has
+
+        const QString program = program_channel(number, is_on(channel, Field::trunk), *digits);
         trace_channel(number, program);
         transfer_.display.show_status(program);
-        transfer_.show_channel(number, QString::number(number));
         const bool empty = digits == no_frequency;
         const Attempt programmed =
             note(exchange_program(number, program, empty ? XferState::last_setting : XferState::program));
-        return programmed && !empty ? send_settings(channel, program, digits) : programmed;
+        return programmed && !empty ? send_settings(number, program, *digits) : programmed;
     }
 
     /// On a slow line the long reply to a bank's "MA" outlasts the pause, and must not pass for this one.
@@ -106,31 +127,41 @@ private:
         scanner_.send(select_channel(channel_number(bank, 1)));
     }
 
-    Attempt send_settings(const Channel& channel, const QString& program, const QString& digits)
+    Attempt send_settings(int number, const QString& program, const QString& digits)
     {
-        const auto tone = set_tone(channel);
-        refused_ |= !tone; // the user learns of a code that the scanner lacks with the refused data
-        const std::optional<QString> commands[] = {
-            set_step(channel),
-            program, // again, now that the scanner knows which step to round it to
-            set_switch("LO", is_on(channel, Field::lockout)),
-            set_switch("AT", is_on(channel, Field::attenuator)),
-            set_switch("AR", is_on(channel, Field::line_out)),
-            set_delay(channel),
-            set_mode(channel),
-            tone,
+        const Channel& channel = transfer_.programming.channel(number);
+        const auto tone = tone_of(channel);
+        if (!tone) // sent as the sheet shows it, without a tone
+            hold_back(number, Field::tone);
+        const std::pair<Field, std::optional<QString>> commands[] = {
+            {Field::step, set_step(channel)},
+            {Field::frequency, program}, // again, now that the scanner knows which step to round it to
+            {Field::lockout, set_switch("LO", is_on(channel, Field::lockout))},
+            {Field::attenuator, set_switch("AT", is_on(channel, Field::attenuator))},
+            {Field::line_out, set_switch("AR", is_on(channel, Field::line_out))},
+            {Field::delay, set_delay(channel)},
+            {Field::mode, set_mode(channel)},
+            {Field::tone, set_tone(tone.value_or(0))},
         };
         auto state = XferState::program;
-        for (const auto& command : commands) {
+        for (const auto& [field, command] : commands) {
             state = XferState(int(state) + 1);
-            if (!command)
+            if (!command) {
+                hold_back(number, field);
                 continue;
+            }
             scanner_.pause(transfer_.step_delay());
             const bool keyed = command == program && wants_keyed_entry(channel);
             if (const Attempt sent = keyed ? key_in(digits, state) : ask(*command, state); !sent)
                 return sent;
         }
         return {};
+    }
+
+    void hold_back(int number, Field field)
+    {
+        const QString place = QString("%1 %2").arg(bank_letter(bank_of(number))).arg(channel_in_bank(number));
+        transfer_.hold_back(place, field_name(field), transfer_.programming.channel(number)[field]);
     }
 
     bool wants_keyed_entry(const Channel& channel)
@@ -157,24 +188,14 @@ private:
 
     Attempt note(const Reply& reply)
     {
+        if (!reply && reply.error() == NoReply::unsendable) {
+            refused_ = true;
+            return {};
+        }
         if (!reply)
             return reply.error();
         refused_ |= is_refusal(*reply);
         return {};
-    }
-
-    QString frequency_digits(int number) const
-    {
-        const QString& frequency = transfer_.programming.channel(number)[Field::frequency];
-        QString digits = wire_frequency(frequency);
-        // The imports and other programs write frequencies of other forms, which the sheet shows by value.
-        if (const Hertz value = to_hertz(frequency); !(digits.size() == 8 && is_digits(digits)) && value > 0)
-            digits = wire_frequency(format_frequency(value));
-        if (digits.size() == 8)
-            return digits;
-        trace_.write("Error: NOT_8 senddata txd:" + digits +
-                     QString(" bk:%1 ka:%2").arg(bank_of(number)).arg(channel_in_bank(number)));
-        return no_frequency;
     }
 
     void trace_channel(int number, const QString& program) const

@@ -55,6 +55,8 @@ Reply Conversation::await_reply()
 Reply Conversation::ask(const QString& command)
 {
     discard_input();
+    if (!stopped_ && !can_send(command))
+        return NoReply::unsendable;
     send(command);
     return await_reply();
 }

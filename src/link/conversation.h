@@ -11,6 +11,7 @@ enum class NoReply {
     silence,
     unfinished, ///< it began, but its CR never came
     stopped,
+    unsendable, ///< `Port::send` refused the command, so none will come
 };
 using Reply = Result<QString, NoReply>;
 
@@ -38,6 +39,8 @@ public:
     /// port, or because `Port::send` refused it.
     bool send(const QString& command, const QString& line_end);
     bool send(const QString& command) { return send(command, run_state_.line_end); }
+    /// Whether `Port::send` would let the command leave.
+    bool can_send(const QString& command) const { return Port::can_send(command, run_state_.line_end); }
 
     /// False if stopped.
     bool pause(Milliseconds length);
@@ -52,7 +55,8 @@ public:
     /// What arrives up to a closing CR, which it includes.
     Reply await_reply();
 
-    /// Drops old input, sends the command and awaits its reply.
+    /// Drops old input, sends the command and awaits its reply. A command that cannot be sent is not waited
+    /// for.
     Reply ask(const QString& command);
     /// Drops old input, sends the command, and gives whatever has arrived after a fixed time.
     QString ask_and_wait(const QString& command, Milliseconds wait);

@@ -26,10 +26,11 @@ QString bank_key(int bank)
     return press_key(Key::bank) + ' ' + bank_letter(bank);
 }
 
-QString wire_frequency(const QString& frequency)
+std::optional<QString> wire_frequency(Hertz frequency)
 {
-    const QString text = without_controls(frequency);
-    return text.left(4) + text.mid(5, 4);
+    if (frequency < 0 || frequency >= 10'000 * megahertz)
+        return std::nullopt;
+    return format_frequency(frequency).remove(u'.');
 }
 
 std::optional<QString> frequency_from_wire(QStringView text)

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "startup/settings.h"
+#include "tables/frequency.h"
 
 #include <optional>
 
@@ -47,8 +48,9 @@ inline constexpr const char* opening_commands[] = {"IDF", "CDF", "QUF"};
 
 inline constexpr auto no_frequency = "00000000";
 
-/// "0146.5200" gives "01465200". A text of another form need not give eight characters.
-QString wire_frequency(const QString& frequency);
+/// The eight digits of a frequency to 100 Hz, finer parts cut off as the sheet cuts them: 146.52 MHz gives
+/// "01465200", and 0 `no_frequency`. Nothing for a frequency that eight digits cannot hold.
+std::optional<QString> wire_frequency(Hertz frequency);
 /// The table's form of the eight digits that the text begins with, if it does.
 std::optional<QString> frequency_from_wire(QStringView text);
 
@@ -68,6 +70,11 @@ QString scanner_tag(const QString& name);
 QString set_bank_tag(int bank, const QString& name);
 
 QString ask_priority(int bank);
+/// Whether the scanner can report the number as a bank's priority channel, in its three digits.
+constexpr bool is_priority_number(int channel)
+{
+    return channel >= 0 && channel <= 999;
+}
 std::optional<int> priority_in(const QString& reply, int bank);
 
 bool is_refusal(const QString& reply);

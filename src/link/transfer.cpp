@@ -1,6 +1,7 @@
 #include "link/transfer.h"
 
 #include "link/protocol.h"
+#include "platform/text.h"
 
 #include <utility>
 
@@ -42,6 +43,21 @@ void Transfer::note_channels(const QString& problem, const std::vector<int>& num
 {
     if (!numbers.empty())
         problems << problem + ' ' + list_numbers(numbers);
+}
+
+void Transfer::hold_back(const QString& place, const QString& field, const QString& value)
+{
+    // What can go to the scanner is short; a value that is longer is shown by its start.
+    const QString item = place + ' ' + field + ' ' + shortened(controls_to_blanks(value), 20);
+    if (!held_back.contains(item))
+        held_back << item;
+}
+
+std::optional<QString> Transfer::held_back_values() const
+{
+    if (held_back.isEmpty())
+        return std::nullopt;
+    return "Not sent as in the file, the scanner has no such value: " + held_back.join(", ");
 }
 
 void Transfer::stop()

@@ -54,6 +54,11 @@ struct Transfer {
 
     /// Notes the channels, if any, for the message at the end.
     void note_channels(const QString& problem, const std::vector<int>& numbers);
+    /// Notes, once, a value of the tables that does not go to the scanner as it stands, because the scanner
+    /// has no such value: "A 2", "tone", "999".
+    void hold_back(const QString& place, const QString& field, const QString& value);
+    /// What the user is told of those values, if anything.
+    std::optional<QString> held_back_values() const;
 
     /// Ends the transfer and leaves the line ready for the next.
     void stop();
@@ -74,6 +79,8 @@ struct Transfer {
     Selection selection;
     /// What went wrong without ending the transfer.
     QStringList problems;
+    /// What `hold_back` has noted.
+    QStringList held_back;
     /// The pacing delay, rounded to whole seconds: usually none.
     std::chrono::seconds pace_secs;
     /// What the scanner holds, for the banks that have said so.

@@ -41,6 +41,14 @@ std::optional<double> as_number(QStringView text)
     return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+std::optional<double> decimal_value(QStringView text)
+{
+    text = text.trimmed();
+    const bool decimal = text.count(u'.') <= 1 && text.size() > text.count(u'.') &&
+                         std::ranges::all_of(text, [](QChar c) { return is_digit(c) || c == u'.'; });
+    return decimal ? as_number(text) : std::nullopt;
+}
+
 qint64 round_half_even(double value)
 {
     constexpr double limit = 1e18;

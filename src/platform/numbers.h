@@ -13,6 +13,10 @@ double leading_number(QStringView text);
 /// The value of a text that is a finite number and nothing else.
 std::optional<double> as_number(QStringView text);
 
+/// The value of a text that is digits with at most one point among them, and blanks around them: "012.5",
+/// " 380". No sign, no exponent.
+std::optional<double> decimal_value(QStringView text);
+
 /// The nearest whole number, halves to the even one. Saturates rather than overflows.
 qint64 round_half_even(double value);
 

@@ -24,9 +24,11 @@ public:
     /// Turns false by itself when the device goes away.
     virtual bool is_open() const = 0;
 
-    /// Every command leaves through here, followed by the line end. False, and nothing is sent, unless the
-    /// command is plain ASCII and the line end is CR, LF or both: no text can make one command into two, or
-    /// reach a terminal as an escape.
+    /// Whether a command may leave: it is plain ASCII and the line end is CR, LF or both, so that no text can
+    /// make one command into two, or reach a terminal as an escape.
+    static bool can_send(QStringView command, QStringView line_end);
+    /// Every command leaves through here, followed by the line end. False, and nothing is sent, unless it
+    /// `can_send`.
     bool send(QStringView command, QStringView line_end);
     /// Takes all that has arrived.
     virtual QByteArray read() = 0;

@@ -69,6 +69,11 @@ QString controls_to_blanks(QString text)
     return text;
 }
 
+QString shortened(const QString& text, qsizetype longest)
+{
+    return text.size() > longest ? text.left(longest - 1) + u'…' : text;
+}
+
 QString storable(QString text)
 {
     return controls_to_blanks(std::move(text.replace(u'"', u' ')));

@@ -28,6 +28,10 @@ QString without_blanks_around(QStringView text);
 QString without_controls(QString text);
 QString controls_to_blanks(QString text);
 
+/// At most `longest` characters, the last of them "…" where the text is longer: a file's texts can be of
+/// any length.
+QString shortened(const QString& text, qsizetype longest);
+
 /// Turns what a quoted value of the memory file cannot hold, double quotes and control characters,
 /// into blanks.
 QString storable(QString text);

@@ -31,7 +31,7 @@ Result<QStringList> limit_commands(const SearchRange& range, int bank)
         const Hertz frequency = to_hertz(range.*limit);
         if (clamp_to_coverage(frequency) != frequency)
             return Error{owner + "start and end must lie within 25 - 512, 806 - 956 or 1240 - 1300 MHz."};
-        commands << command + wire_frequency(format_frequency(frequency)) + ' ' + bank_letter(bank);
+        commands << command + *wire_frequency(frequency) + ' ' + bank_letter(bank);
     }
     if (to_hertz(range.start) > to_hertz(range.end))
         return Error{owner + "the start lies above the end."};

@@ -1,6 +1,7 @@
 #include "setdlg/settings_link.h"
 
 #include "link/protocol.h"
+#include "platform/text.h"
 
 namespace qav {
 namespace {
@@ -56,6 +57,8 @@ Result<QString> SettingsLink::ask(const QString& command, const QString& key)
 
 Result<QString> SettingsLink::exchange(const QString& command, Milliseconds pause, Milliseconds limit)
 {
+    if (!line_.can_send(command))
+        return Error{QString("\"%1\" cannot be sent to the scanner.").arg(controls_to_blanks(command))};
     QString reply = line_.ask_and_wait(command, pause);
     if (!line_.collect(reply, ends_reply, limit))
         return Error{QString("The scanner did not answer \"%1\".\n"

@@ -30,4 +30,10 @@ TrunkGroup trunk_group(TrunkType type)
     }
 }
 
+QString talkgroup_label(int row)
+{
+    const int slot = row % slots_per_list;
+    return QString("%1-%2").arg(QChar(u'A' + row / slots_per_list)).arg(slot == 0 ? slots_per_list : slot);
+}
+
 } // namespace qav

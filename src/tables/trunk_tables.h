@@ -112,4 +112,7 @@ constexpr int talkgroup_row(int number)
     return (number - 1) / slots_per_list * slots_per_list + number % slots_per_list;
 }
 
+/// The row as users see it, by its list and number: "A-3", and "A-10" for slot 0.
+QString talkgroup_label(int row);
+
 } // namespace qav

@@ -48,8 +48,7 @@ void TalkgroupSheet::setup_tg_grid()
     for (int column = id_column; const char* header : {"ID", "Tag", "Record", "Beep Al.", "Scan List Tag"})
         grid_.set_text({0, column++}, header);
     for (int row = 1; row <= last_row; ++row)
-        grid_.set_text({row, label_column},
-                       QString("%1-%2").arg(bank_letter(list_of(row))).arg((row - 1) % slots_per_list + 1));
+        grid_.set_text({row, label_column}, talkgroup_label(talkgroup_row(row)));
 }
 
 void TalkgroupSheet::show_bank(int bank)

@@ -28,7 +28,7 @@ TEST_F(ChannelUpload, SendsNineCommandsForAChannelAndOneForAnEmptyOne)
               "100|LON|100|ATF|100|ARF|100|DLN|100|RM FM|100|CS000|200|PM052 00000000");
     EXPECT_EQ(contents("txlog.txt"),
               "PM051 PM051T01544300 ts:0 chanid:51 bank:1 ch:1 tyes:1 ttype:8 ttyper:\r\n"
-              "Error: NOT_8 senddata txd:Empt bk:1 ka:2\r\n"
+              "Error: NOT_8 senddata txd:Empty bk:1 ka:2\r\n"
               "PM052 PM052 00000000 ts:1 chanid:52 bank:1 ch:2 tyes:1 ttype:8 ttyper:\r\n");
 }
 
@@ -96,18 +96,26 @@ TEST(ToneCommand, IsBuiltFromTheValueAndNotForACodeThatTheScannerLacks)
         {"012\r", "CS012"},     {"0\rAC", "CS000"},
         {"155", std::nullopt},  {"315", std::nullopt},
         {"999L", std::nullopt}, {"2147483647", std::nullopt}};
-    for (const auto& [tone, command] : cases)
-        EXPECT_EQ(set_tone(Channel::blank({}, tone)), command) << tone;
+    for (const auto& [tone, command] : cases) {
+        const auto code = tone_of(Channel::blank({}, tone));
+        EXPECT_EQ(code ? std::optional(set_tone(*code)) : std::nullopt, command) << tone;
+    }
 }
 
-TEST_F(ChannelUpload, SendsNoToneCodeThatTheScannerLacksAndNamesItsChannel)
+TEST_F(ChannelUpload, SendsAToneCodeThatTheScannerLacksAsTheBlankCellShowsItAndSaysSoApartFromRefusals)
 {
+    scanner.memory.channel(2).tone = "012";
     fill(1)[Field::tone] = "2147483647"; // from a file
-    fill(2)[Field::tone] = "51";
-    ASSERT_TRUE(send(channels(1, 2)));
-    EXPECT_EQ(scanner.commands().filter("CS"), QStringList("CS051"));
-    EXPECT_EQ(scanner.memory.channel(1).frequency, "01625500");
-    EXPECT_EQ(messages.texts(), QStringList("The scanner refused data of these channels: 1"));
+    fill(2)[Field::tone] = "999";
+    fill(3)[Field::tone] = "51";
+    scanner.fail("PM003", Fault::refusal, 1);
+    ASSERT_TRUE(send(channels(1, 3)));
+    EXPECT_EQ(scanner.commands().filter("CS"), QStringList({"CS000", "CS000", "CS051"}));
+    EXPECT_EQ(scanner.memory.channel(2).tone, "000");
+    EXPECT_EQ(messages.texts(),
+              QStringList("The scanner refused data of these channels: 3\n"
+                          "Not sent as in the file, the scanner has no such value: A 1 tone 2147483647, "
+                          "A 2 tone 999"));
 }
 
 TEST_F(ChannelUpload, SendsActiveBanksFirstAndTagsAndPrioritiesLast)

@@ -1,5 +1,6 @@
 #include "files/ui/bank_import_dialog.h"
 
+#include "platform/text.h"
 #include "platform/ui/controls.h"
 
 #include <QButtonGroup>
@@ -15,13 +16,6 @@
 
 namespace qav {
 namespace {
-
-/// A file's texts can be of any length; this keeps the window on the screen.
-QString shortened(const QString& text)
-{
-    constexpr int longest = 24;
-    return text.size() > longest ? text.left(longest - 1) + u'…' : text;
-}
 
 void set_caption(QAbstractButton& option, const QString& text)
 {
@@ -90,8 +84,8 @@ QWidget* BankImportDialog::viewer_box()
     viewer->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (int column = 0; column < std::ssize(banks_); ++column) {
         const QStringList& listing = banks_[column].listing;
-        for (int row = 0; row < listing.size(); ++row)
-            viewer->setItem(row, column, new QTableWidgetItem(shortened(listing[row])));
+        for (int row = 0; row < listing.size(); ++row) // short enough for the window to stay on the screen
+            viewer->setItem(row, column, new QTableWidgetItem(shortened(listing[row], 24)));
     }
     viewer->resizeColumnsToContents();
 

@@ -89,6 +89,7 @@ bool ScannerLink::begin(const Selection& selection, const QString& no_scanner)
     transfer_.scanner.resume();
     transfer_.selection = selection;
     transfer_.problems.clear();
+    transfer_.held_back.clear();
     return detect_scanner(transfer_, no_scanner);
 }
 
@@ -119,16 +120,20 @@ bool ScannerLink::send_trunk_data()
     const bool finished = (!transfer_.selection.trunk_settings || send_trunk_settings(transfer_, tally)) &&
                           (!transfer_.selection.trunk_ids || send_talkgroups(transfer_, tally));
     if (const int failures = tally.settle(); failures > 0)
-        transfer_.problems << QString(
-                                  "Trunk commands that were refused, not answered or could not be sent: %1")
-                                  .arg(failures);
+        transfer_.problems
+            << QString("Trunk commands that were refused, not answered or could not be sent: %1 (%2)")
+                   .arg(failures)
+                   .arg(tally.failed_items().join(", "));
     return finished && !transfer_.scanner.stopped();
 }
 
 void ScannerLink::report_problems()
 {
-    if (!transfer_.problems.isEmpty() && !interrupted_)
-        transfer_.messages.tell(transfer_.problems.join(u'\n'), "Warning", Icon::warning);
+    QStringList problems = transfer_.problems;
+    if (const auto held_back = transfer_.held_back_values())
+        problems << *held_back;
+    if (!problems.isEmpty() && !interrupted_)
+        transfer_.messages.tell(problems.join(u'\n'), "Warning", Icon::warning);
 }
 
 } // namespace qav

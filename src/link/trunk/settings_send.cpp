@@ -8,20 +8,58 @@
 #include "platform/text.h"
 #include "tables/frequency.h"
 
+#include <cmath>
+
 namespace qav {
 namespace {
 
 constexpr const char* rebanding_lines[] = {"1 08510250 08540000 0250 0440 +",
                                            "2 08510125 08689875 0250 0000 +"};
 
-/// From the cells' values, because the editor, the import and the scanner each write them differently.
-QString base_offset_fields(const TrunkConfigRow& cells)
+/// A base/offset configuration with the values that the trunk settings panel would store: a base in the
+/// type's band, a step above 0 up to 100 kHz, an offset channel 380..758. A base of 0 leaves it unset.
+struct BaseOffset {
+    Hertz base = 0;
+    Hertz step = 0;
+    int offset = 0;
+};
+
+/// Or the column that the command cannot carry.
+Result<BaseOffset, int> checked_base_offset(const TrunkConfigRow& cells, TrunkType type)
 {
-    const QString base = wire_frequency(cells[base_column]);
-    if (base == no_frequency)
-        return base + " 0000 000";
-    const QString step = format_fixed(number_text(leading_number(cells[step_column])), 4, 4).remove(u'.');
-    return base + ' ' + step + ' ' + zero_padded(leading_int(cells[offset_column]), 3);
+    const QString& base_text = cells[base_column];
+    const auto base = decimal_value(base_text);
+    if (without_blanks_around(base_text).isEmpty() || base == 0.0)
+        return BaseOffset();
+    const auto [low, high] = type == TrunkType::motorola_vhf ? std::pair(136, 174) : std::pair(406, 512);
+    const Hertz frequency = base ? round_half_even(*base * megahertz) : 0;
+    if (frequency < low * megahertz || frequency > high * megahertz)
+        return base_column;
+
+    const auto step = decimal_value(cells[step_column]);
+    const Hertz step_size = step ? round_half_even(*step * kilohertz) : 0;
+    if (step_size <= 0 || step_size > 100 * kilohertz)
+        return step_column;
+
+    const auto offset = decimal_value(cells[offset_column]);
+    if (!offset || *offset != std::round(*offset) || *offset < 380 || *offset > 758)
+        return offset_column;
+    return BaseOffset{frequency, step_size, int(*offset)};
+}
+
+/// "04062500 0125 380". The scanner takes the step in tenths of a kilohertz, so the hundredths that the
+/// panel keeps are cut off, as the sheet cuts frequencies.
+QString base_offset_fields(const BaseOffset& config)
+{
+    if (config.base == 0)
+        return QString(no_frequency) + " 0000 000";
+    return *wire_frequency(config.base) + ' ' + zero_padded(config.step / 100, 4) + ' ' +
+           zero_padded(config.offset, 3);
+}
+
+QString column_name(int column)
+{
+    return column == base_column ? "base" : column == step_column ? "step" : "offset";
 }
 
 /// Two digits for 0..14. An empty block is sent as it is, with nothing after the blank.
@@ -37,6 +75,12 @@ bool is_covered(const QString& code, int block)
     return block % blocks != 0;
 }
 
+/// What the trunk settings panel leaves in a setting that has not been chosen, which sets nothing.
+bool is_unset(const QString& code)
+{
+    return code.isEmpty() || code == "-1";
+}
+
 std::optional<QString> set_control_channel(int bank, TrunkType type, const QString& code)
 {
     const QString command = set_switch("TC", code != "0") + ' ' + bank_letter(bank);
@@ -45,6 +89,15 @@ std::optional<QString> set_control_channel(int bank, TrunkType type, const QStri
     if (type != TrunkType::motorola_900 && QStringList{"1", "2", "3", "4"}.contains(code))
         return command + " P" + code;
     return std::nullopt;
+}
+
+QString setting_name(TrunkSetting field, TrunkType type)
+{
+    switch (field) {
+    case TrunkSetting::control_channel: return "control channel";
+    case TrunkSetting::end_code: return "end code";
+    default: return trunk_group(type) == TrunkGroup::edacs ? "ID format" : "status bit";
+    }
 }
 
 class BankSender {
@@ -59,38 +112,47 @@ public:
 
     void send()
     {
-        tally_.offer(select_channel(channel_number(bank_, 1)));
+        tally_.offer(select_channel(channel_number(bank_, 1)), settings_item());
         pause();
-        tally_.offer(QString("TBN ") + bank_letter(bank_));
+        tally_.offer(QString("TBN ") + bank_letter(bank_), settings_item());
         pause();
         send_type();
-        tally_.offer(QString("TBN") + bank_letter(bank_));
+        tally_.offer(QString("TBN") + bank_letter(bank_), settings_item());
         pause();
         if (type_ == TrunkType::motorola_type1)
             write_fleet_map();
-        for (const auto& [name, field] : trunk_switches(type_))
-            if (settings_[field] == "0" || settings_[field] == "1")
-                tally_.send(set_switch(name, settings_[field] == "1"));
+        for (const auto& [name, field] : trunk_switches(type_)) {
+            const QString& code = settings_[field];
+            if (code == "0" || code == "1")
+                tally_.send(set_switch(name, code == "1"), settings_item());
+            else
+                hold_back_setting(field);
+        }
         if (has_control_channel(type_)) {
             pause();
             if (const auto command =
                     set_control_channel(bank_, type_, settings_[TrunkSetting::control_channel]))
-                tally_.send(*command);
+                tally_.send(*command, settings_item());
+            else
+                hold_back_setting(TrunkSetting::control_channel);
             pause();
         }
-        tally_.take_replies();
+        // A reply that is lost is then booked to this bank, and not to the next.
+        tally_.settle();
     }
 
 private:
     void send_type()
     {
         const auto command = set_trunk_type(bank_, type_);
-        if (!command)
+        if (!command) {
+            transfer_.hold_back(bank_letter(bank_), "trunk type", transfer_.programming.trunk_types[bank_]);
             return;
+        }
         if (trunk_group(type_) == TrunkGroup::vhf_uhf)
             send_base_offsets(*command);
         else
-            tally_.send(*command);
+            tally_.send(*command, settings_item());
         if (type_ == TrunkType::motorola_rebanded)
             send_rebanding_plan("A");
         if (type_ == TrunkType::motorola_type1_rebanded)
@@ -106,15 +168,19 @@ private:
             if (row > 0)
                 pause();
             TrunkConfigRow& cells = config_[row];
-            if (!is_plain_ascii(QString(cells[base_column] + cells[step_column] + cells[offset_column]))) {
-                tally_.skip();
+            const auto config = checked_base_offset(cells, type_);
+            if (!config) {
+                transfer_.hold_back(
+                    bank_letter(bank_),
+                    QString("base config %1 %2").arg(row + 1).arg(column_name(config.error())),
+                    cells[config.error()]);
                 continue;
             }
-            cells[base_column] = format_frequency(cells[base_column]);
+            cells[base_column] = format_frequency(config->base);
             const QString command =
-                type_command + ' ' + base_offset_fields(cells) + ' ' + QString::number(row + 1);
+                type_command + ' ' + base_offset_fields(*config) + ' ' + QString::number(row + 1);
             transfer_.display.show_status(command);
-            tally_.send(command);
+            tally_.send(command, settings_item());
         }
     }
 
@@ -122,7 +188,7 @@ private:
     {
         for (const char* line : rebanding_lines) {
             transfer_.scanner.pause(100ms);
-            tally_.send(QString("CP %1 %2 %3").arg(bank_letter(bank_), plan, line));
+            tally_.send(QString("CP %1 %2 %3").arg(bank_letter(bank_), plan, line), settings_item());
         }
     }
 
@@ -130,17 +196,26 @@ private:
     {
         for (int block = 0; block < fleet_map_blocks; ++block) {
             QString& code = config_[0][block];
-            if (code.size() == 1)
+            if (code.size() == 1 && is_digits(code))
                 code.prepend(u'0');
             if (!is_size_code(code))
-                tally_.skip();
+                transfer_.hold_back(bank_letter(bank_), QString("fleet map block %1").arg(block), code);
             else if (!is_covered(code, block))
-                tally_.send(ask_fleet_block(bank_, block) + ' ' + code);
+                tally_.send(ask_fleet_block(bank_, block) + ' ' + code,
+                            QString("%1 fleet map block %2").arg(bank_letter(bank_)).arg(block));
             transfer_.scanner.pause(100ms);
         }
         transfer_.scanner.pause(pacing_delay(transfer_.settings));
-        tally_.offer(press_key(Key::manual));
+        tally_.offer(press_key(Key::manual), settings_item());
     }
+
+    void hold_back_setting(TrunkSetting field)
+    {
+        if (!is_unset(settings_[field]))
+            transfer_.hold_back(bank_letter(bank_), setting_name(field, type_), settings_[field]);
+    }
+
+    QString settings_item() const { return QString("%1 trunk settings").arg(bank_letter(bank_)); }
 
     void pause() { transfer_.scanner.pause(transfer_.step_delay()); }
 

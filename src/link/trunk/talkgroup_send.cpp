@@ -84,9 +84,9 @@ private:
     {
         if (announce_type_change(transfer_, bank)) {
             if (const auto command = preset_trunk_type(bank, type_of(bank)))
-                tally_.send(*command);
+                tally_.send(*command, QString("%1 trunk type").arg(bank_letter(bank)));
         }
-        tally_.offer("TG " + talkgroup_position(bank, 0));
+        tally_.offer("TG " + talkgroup_position(bank, 0), QString("%1 talkgroups").arg(bank_letter(bank)));
         pause();
     }
 
@@ -94,7 +94,7 @@ private:
     {
         Talkgroup& talkgroup = transfer_.programming.tg_table[bank][row];
         if (!is_sendable_id(type_of(bank), talkgroup.id))
-            return tally_.skip();
+            return transfer_.hold_back(item_of(bank, row), "ID", talkgroup.id);
         if (type_of(bank) == TrunkType::edacs_wide || type_of(bank) == TrunkType::edacs_narrow)
             talkgroup.id = shortened_edacs_id(talkgroup.id);
 
@@ -103,26 +103,27 @@ private:
         transfer_.display.show_status(QString("Sending trunkdata %1").arg(index));
         trace_.write(traced_number(index));
         trace_.write(traced_number(0));
-        write_id(position, talkgroup.id);
+        write_id(position, talkgroup.id, item_of(bank, row));
 
         const QString beep_alert = set_switch("BA", talkgroup.beep_alert == "1") + " I " + position;
-        tally_.send(beep_alert);
+        tally_.send(beep_alert, item_of(bank, row));
         trace_.write(beep_alert);
         pause();
 
-        if (transfer_.settings.cfg_textra != 1)
-            return;
-        for (const QString& key : record_flag_keys(bank, row, talkgroup.record == "1")) {
-            tally_.send(key);
-            pause();
+        if (transfer_.settings.cfg_textra == 1) {
+            for (const QString& key : record_flag_keys(bank, row, talkgroup.record == "1")) {
+                tally_.send(key, item_of(bank, row));
+                pause();
+            }
         }
+        tally_.settle(); // so that a lost reply is booked to this talkgroup, and not to the next
     }
 
-    void write_id(const QString& position, const QString& id)
+    void write_id(const QString& position, const QString& id, const QString& item)
     {
         const QString command = "TG " + position + ' ' + id;
         tally_.take_replies();
-        tally_.send(command);
+        tally_.send(command, item);
         trace_.write(command + ' ' + traced_number(id.size()));
 
         QString reply_text;
@@ -146,11 +147,17 @@ private:
         const QString command = "TG " + talkgroup_position(bank, row) + " 0";
         // A bank that cannot hold talkgroups has none to delete, whatever the scanner says to that.
         if (type_of(bank) == TrunkType::unknown || type_of(bank) == TrunkType::edacs_sct)
-            tally_.offer(command);
+            tally_.offer(command, item_of(bank, row));
         else
-            tally_.send(command);
+            tally_.send(command, item_of(bank, row));
         pause();
         tally_.take_replies();
+    }
+
+    /// As the talkgroup editor shows it: "A A-3".
+    static QString item_of(int bank, int row)
+    {
+        return bank_letter(bank) + QString(' ') + talkgroup_label(row);
     }
 
     TrunkType type_of(int bank) const { return trunk_type(transfer_.programming.trunk_types[bank]); }
@@ -170,7 +177,7 @@ bool send_talkgroups(Transfer& transfer, Tally& tally)
             "You previously downloaded trunk data from one bank and now you want to upload all banks.",
             "All remaining trunk id's will be cleared!"))
         return false;
-    tally.offer(select_channel(1));
+    tally.offer(select_channel(1), "talkgroups");
     return transfer.scanner.pause(300ms) && TalkgroupSender(transfer, tally).send(transfer.selection.banks());
 }
 

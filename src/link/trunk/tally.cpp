@@ -30,12 +30,12 @@ int Tally::settle()
     return failures_;
 }
 
-void Tally::send(const QString& command, bool refusal_counts)
+void Tally::send(const QString& command, const QString& item, bool refusal_counts)
 {
     if (scanner_.send(command))
-        awaited_.push_back(refusal_counts);
+        awaited_.push_back({item, refusal_counts});
     else
-        ++failures_;
+        fail(item);
 }
 
 void Tally::book(const QString& input)
@@ -45,17 +45,25 @@ void Tally::book(const QString& input)
     for (const QString& line : lines) {
         if (awaited_.empty())
             return;
-        if (awaited_.front() && is_refusal(line))
-            ++failures_;
+        if (awaited_.front().refusal_counts && is_refusal(line))
+            fail(awaited_.front().item);
         awaited_.pop_front();
     }
 }
 
 void Tally::write_off()
 {
-    failures_ += int(awaited_.size());
+    for (const Awaited& lost : awaited_)
+        fail(lost.item);
     awaited_.clear();
     unfinished_.clear();
+}
+
+void Tally::fail(const QString& item)
+{
+    ++failures_;
+    if (!failed_items_.contains(item))
+        failed_items_ << item;
 }
 
 } // namespace qav

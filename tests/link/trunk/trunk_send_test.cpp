@@ -9,9 +9,16 @@ constexpr Selection ids = {.trunk_ids = true};
 constexpr Selection bank_settings = {.trunk_settings = true};
 constexpr Selection trunk_data = {.trunk_ids = true, .trunk_settings = true};
 
-QStringList failures(int count)
+QStringList failures(int count, const QString& items)
 {
-    return {QString("Trunk commands that were refused, not answered or could not be sent: %1").arg(count)};
+    return {QString("Trunk commands that were refused, not answered or could not be sent: %1 (%2)")
+                .arg(count)
+                .arg(items)};
+}
+
+QStringList held_back(const QString& items)
+{
+    return {"Not sent as in the file, the scanner has no such value: " + items};
 }
 
 struct TrunkSend : LinkTest {
@@ -77,7 +84,7 @@ TEST_F(TrunkSend, WritesTalkgroupsAndDeletesEmptySlots)
     EXPECT_EQ(contents("TRUNCK.TXT"),
               " 201 \r\n 0 \r\nTG C A1 01-  3 \r\nOK\r\nDATA id:  OK\r\r\nBAN I C A1\r\n"
               " 203 \r\n 0 \r\nTG C A3 01-02  5 \r\ntimeout\r\nDATA id:  \r\nBAF I C A3\r\n");
-    EXPECT_EQ(messages.texts(), failures(1));
+    EXPECT_EQ(messages.texts(), failures(1, "C A-3"));
 }
 
 TEST_F(TrunkSend, WalksTheMenuForARecordFlag)
@@ -106,7 +113,7 @@ TEST_F(TrunkSend, AsksBeforeClearingWhatASingleBankReadLeftOut)
     EXPECT_TRUE(send(all_banks(ids)));
 }
 
-TEST_F(TrunkSend, SkipsAndCountsTextThatCouldBeAnotherCommand)
+TEST_F(TrunkSend, HoldsBackAndNamesTextThatCouldBeAnotherCommand)
 {
     programming.trunk_types[0] = "4";
     set_row(0, 0, {"406", "1\rAC", "380"});
@@ -121,7 +128,10 @@ TEST_F(TrunkSend, SkipsAndCountsTextThatCouldBeAnotherCommand)
     EXPECT_FALSE(scanner.received.contains("AC"));
     for (const char* slot : {"FB B 1", "FB B 2", "A A2", "A A3", "A A4", "B A5"})
         EXPECT_FALSE(scanner.received.contains(slot)) << slot;
-    EXPECT_EQ(messages.texts(), failures(9));
+    EXPECT_EQ(messages.texts(),
+              held_back("A base config 1 step 1 AC, B fleet map block 0 1 AC, B fleet map block 1 1 2, "
+                        "B fleet map block 2 15, A A-1 ID 1 AC, A A-2 ID 1é, "
+                        "A A-3 ID 12 AC, A A-4 ID 1111111111111111111…, B A-5 ID 1-2;AC"));
 }
 
 TEST_F(TrunkSend, AnIdReadWithInnerBlanksDoesNotGoBackWithMoreArguments)
@@ -136,7 +146,7 @@ TEST_F(TrunkSend, AnIdReadWithInnerBlanksDoesNotGoBackWithMoreArguments)
     ASSERT_TRUE(send(single_bank(0, ids)));
     EXPECT_THAT(scanner.commands(), testing::Contains("TG A A2 16"));
     EXPECT_THAT(scanner.commands(), testing::Not(testing::Contains(HasText("A A3"))));
-    EXPECT_EQ(messages.texts(), failures(1));
+    EXPECT_EQ(messages.texts(), held_back("A A-3 ID 1 2;34"));
 }
 
 TEST_F(TrunkSend, CountsFailuresButNotHarmlessRefusalsOrSlowReplies)
@@ -148,11 +158,11 @@ TEST_F(TrunkSend, CountsFailuresButNotHarmlessRefusalsOrSlowReplies)
         {"TBN", Fault::refusal, {}},
         {"TG A A0", Fault::refusal, {}},
         {"TD", Fault::split, {}},
-        {"TR", Fault::refusal, failures(1)},
-        {"TD", Fault::silence, failures(1)},
-        {"TG A A1", Fault::refusal, failures(1)},
-        {"BAF", Fault::silence, failures(1)},
-        {"TG A A1", Fault::vanish, failures(2)},
+        {"TR", Fault::refusal, failures(1, "A trunk settings")},
+        {"TD", Fault::silence, failures(1, "A trunk settings")},
+        {"TG A A1", Fault::refusal, failures(1, "A A-1")},
+        {"BAF", Fault::silence, failures(1, "A A-1")},
+        {"TG A A1", Fault::vanish, failures(2, "A A-1")},
     };
     scanner.on_command = [&](const QString& command) { scanner.latency = command == "BTF" ? 150ms : 0ms; };
     for (const auto& [command, fault, expected] : cases) {
@@ -210,8 +220,10 @@ struct TrunkRoundTrip : TrunkSend, testing::WithParamInterface<int> {
                 set_settings(bank, {"", QString::number(bank % 2)});
             if (trunk_group(type) == TrunkGroup::vhf_uhf) {
                 set_settings(bank, {"", "0", "1"});
+                const int megahertz = type == TrunkType::motorola_vhf ? 110 : 400;
                 for (int row = 0; row < 3; ++row)
-                    set_row(bank, row, {QString("04%1%2.2500").arg(bank).arg(row), "025.0", "380"});
+                    set_row(bank, row,
+                            {QString("0%1.2500").arg(megahertz + bank * 10 + row), "025.0", "380"});
             }
         }
     }
