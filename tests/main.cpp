@@ -1,3 +1,4 @@
+#include "platform/text_file.h"
 #include "support/isolation.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    qav::fail_writes_past_the_size_limit(); // as the program does at its start
     testing::InitGoogleMock(&argc, argv);
     const qav::test::Isolation isolation;
     const QApplication application(argc, argv);

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "platform/serial_ports.h"
+#include "platform/text_file.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/standard_dialogs.h"
 #include "startup/settings_files.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     using namespace qav;
 
+    fail_writes_past_the_size_limit();
     const QApplication qt(argc, argv);
     QApplication::setApplicationName("Qavmatic");
     QApplication::setDesktopFileName("qavmatic");

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <csignal>
 
 namespace qav {
 namespace {
@@ -98,6 +99,13 @@ Result<QString> read_text_file(const QString& path)
     if (!bytes)
         return bytes.error();
     return decoded(*bytes);
+}
+
+void fail_writes_past_the_size_limit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 Status write_file(const QString& path, const QByteArray& bytes)

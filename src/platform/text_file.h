@@ -23,6 +23,10 @@ Result<QString> read_text_file(const QString& path);
 /// Whether the read failed because the file is larger than `largest_file`.
 bool is_too_large(const Error& error);
 
+/// Lets a write that reaches the size limit of the user's session (ulimit -f) fail with "File too large", as
+/// one fails on a full disk, instead of ending the program and all that is unsaved. For the program's start.
+void fail_writes_past_the_size_limit();
+
 /// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was.
 Status write_file(const QString& path, const QByteArray& bytes);
 Status write_lines(const QString& path, const QStringList& lines);

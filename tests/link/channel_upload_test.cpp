@@ -60,13 +60,67 @@ TEST_F(ChannelUpload, SetsATrunkTypeOnlyWhereItIsNeeded)
     EXPECT_EQ(scanner.commands().filter("TR "), QStringList());
 }
 
-TEST_F(ChannelUpload, SkipsASettingWithoutACode)
+TEST_F(ChannelUpload, SkipsASettingWithoutACodeAndNamesIt)
 {
     Channel& channel = fill(2);
-    channel[Field::step] = channel[Field::delay] = channel[Field::mode] = " ";
+    channel[Field::step] = "12.5";
+    channel[Field::delay] = "9";
+    channel[Field::mode] = "AX";
     ASSERT_TRUE(send(channels(2, 2)));
     EXPECT_EQ(wire(),
               "KEY07|100|KEY07|300|PM002 01625500|100|PM002 01625500|100|LOF|100|ATF|100|ARF|100|CS000");
+    EXPECT_EQ(messages.texts(),
+              QStringList("Not sent as in the file, the scanner has no such value: A 2 step "
+                          "12.5, A 2 delay 9, A 2 mode AX"));
+}
+
+TEST_F(ChannelUpload, SendsAFrequencyTextWithoutAValueAsTheEmptyRowThatTheSheetShowsAndSaysSo)
+{
+    scanner.memory = sample_memory();
+    fill(1, "#My radio");
+    fill(5, "\x05"
+            "146.52 7nd 145");
+    ASSERT_TRUE(send(channels(1, 5)));
+    EXPECT_EQ(scanner.commands().filter(QRegularExpression("^PM00[15]")),
+              QStringList({"PM001 00000000", "PM005 00000000"}));
+    EXPECT_EQ(scanner.memory.channel(1), ScannerChannel());
+    EXPECT_EQ(scanner.memory.channel(5), ScannerChannel());
+    EXPECT_EQ(messages.texts(), QStringList("Not sent as in the file, the scanner has no such value: "
+                                            "A 1 frequency #My radio, A 5 frequency  146.52 7nd 145"));
+}
+
+TEST_F(ChannelUpload, ALetterThatTheLineCannotCarryHoldsUpNoChannelOfASend)
+{
+    fill(1, QString::fromLatin1("\xff"
+                                "0146.5200"));
+    for (const int number : {2, 250, 500})
+        fill(number);
+    ASSERT_TRUE(send(all_banks({.frequencies = true})));
+    EXPECT_THAT(scanner.commands(), testing::IsSupersetOf({"PM001 00000000", "PM002 01625500",
+                                                           "PM250 01625500", "PM500 01625500"}));
+    EXPECT_EQ(scanner.memory.channel(500).frequency, "01625500");
+    EXPECT_EQ(messages.texts(), QStringList(QString::fromLatin1("Not sent as in the file, the scanner has no "
+                                                                "such value: A 1 frequency \xff"
+                                                                "0146.5200")));
+}
+
+TEST_F(ChannelUpload, SendsOnlyProgrammingCommandsOfTheirFormForWhatTheFreeTextImportWrites)
+{
+    const QString held_back = "Not sent as in the file, the scanner has no such value: A 3 frequency ";
+    const std::tuple<QString, QStringList, QStringList> cases[] = {
+        // Eight digits cannot carry it, so the scanner keeps what it has.
+        {"12345.6", {}, {held_back + "12345.6"}},
+        {"0.00000001", {"PM003 00000000"}, {held_back + "0.00000001"}},
+        {"0146;5200", {"PM003 01460000", "PM003 01460000"}, {}}, // as the sheet shows it
+    };
+    for (const auto& [frequency, programs, told] : cases) {
+        scanner.memory.channel(3).frequency = "01550000";
+        fill(3, frequency);
+        ASSERT_TRUE(send(channels(3, 3)));
+        EXPECT_EQ(scanner.commands().filter("PM"), programs) << frequency;
+        EXPECT_EQ(scanner.memory.channel(3).frequency, programs.isEmpty() ? "01550000" : programs[0].mid(6));
+        EXPECT_EQ(messages.texts(), told);
+    }
 }
 
 TEST_F(ChannelUpload, KeysInAFrequencyWhoseStepIsNotTheBands)

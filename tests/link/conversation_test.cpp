@@ -36,6 +36,18 @@ TEST_F(ConversationTest, LetsNothingButPrintableAsciiOntoTheLine)
     EXPECT_TRUE(conversation->send("TA B A ~ !"));
 }
 
+TEST_F(ConversationTest, DoesNotWaitForTheReplyToACommandThatCannotBeSent)
+{
+    EXPECT_EQ(conversation
+                  ->ask(QString::fromLatin1("PM001 \xff"
+                                            "0146520"))
+                  .error(),
+              NoReply::unsendable);
+    EXPECT_EQ(clock.now(), 0s);
+    EXPECT_EQ(scanner.received, "");
+    EXPECT_EQ(*conversation->ask("SI"), "SI BC898T\r");
+}
+
 TEST_F(ConversationTest, JoinsAReplyThatComesInPieces)
 {
     scanner.fail("SI", Fault::split);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace qav::test {
@@ -12,7 +11,6 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{bytes, before_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }

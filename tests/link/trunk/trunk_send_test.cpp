@@ -69,6 +69,47 @@ TEST_F(TrunkSend, BuildsBasesFromTheirValuesAndNoStockBaseFollows)
     EXPECT_EQ(programming.trunk_config[0][1][base_column], "0000.0000");
 }
 
+TEST_F(TrunkSend, SendsOnlyBaseOffsetConfigurationsWithValuesThatThePanelWouldStore)
+{
+    const std::tuple<QString, QStringList, QString> cases[] = {
+        {"4", {"1 2;4", "012.5", "380"}, "base 1 2;4"},
+        {"4", {"0406.25N", "012.5", "120508"}, "base 0406.25N"},
+        {"4", {"0406.25", "012.5", "120508"}, "offset 120508"},
+        {"4", {"0406.25", "012.5", "379"}, "offset 379"},
+        {"4", {"0406.25", "012.5", "380.5"}, "offset 380.5"},
+        {"4", {"0405.9", "012.5", "380"}, "base 0405.9"},
+        {"5", {"0174.0001", "012.5", "380"}, "base 0174.0001"},
+        {"5", {"0150", "0", "380"}, "step 0"},
+        {"5", {"0150", "100.1", "380"}, "step 100.1"},
+        {"5", {"0150", "-12.5", "380"}, "step -12.5"},
+    };
+    for (const auto& [type, cells, held] : cases) {
+        const QString base = type == "4" ? "406.1" : "150.1";
+        programming.trunk_types[0] = type;
+        set_row(0, 1, cells);
+        set_row(0, 2, {base, "006.25", "758"});
+        ASSERT_TRUE(send(single_bank(0, bank_settings)));
+        EXPECT_EQ(scanner.commands().filter("TR "),
+                  QStringList({"TR A " + type + " 00000000 0000 000 1",
+                               "TR A " + type + " 0" + QString(base).remove(u'.') + "000 0062 758 3"}))
+            << held;
+        EXPECT_EQ(messages.texts(), held_back("A base config 2 " + held));
+        EXPECT_EQ(programming.trunk_config[0][1][base_column], cells[0]); // only what is sent is rewritten
+        EXPECT_EQ(programming.trunk_config[0][2][base_column], "0" + base + "000");
+    }
+}
+
+TEST_F(TrunkSend, NamesARefusedFleetMapBlockOrTalkgroupByBankAndSlot)
+{
+    programming.trunk_types[1] = "2";
+    set_row(1, 0, {"04", "04", "04", "04", "04", "04", "12", "12"});
+    programming.tg_table[1][10].id = programming.tg_table[1][13].id = "200-12";
+    scanner.fail("FB B 6", Fault::refusal);
+    scanner.fail("TG B B3", Fault::refusal);
+    ASSERT_TRUE(send(single_bank(1, trunk_data)));
+    EXPECT_EQ(messages.texts(), failures(2, "B fleet map block 6, B B-3"));
+}
+
 TEST_F(TrunkSend, WritesTalkgroupsAndDeletesEmptySlots)
 {
     settings.cfg_delid = 1;
