@@ -83,17 +83,11 @@ private:
             return NoReply::stopped;
 
         transfer_.show_channel(number, QString::number(number));
-        const Channel& channel = transfer_.programming.channel(number);
-        const auto digits = frequency_digits(channel);
-        const QString& frequency = channel[Field::frequency];
-        if (!digits || (*digits == no_frequency && !means_no_frequency(frequency)))
-            hold_back(number, Field::frequency);
-        if ((!digits || digits == no_frequency) && frequency != format_frequency(Hertz(0)))
-            trace_.write("Error: NOT_8 senddata txd:" + controls_to_blanks(frequency) +
-                         QString(" bk:%1 ka:%2").arg(bank_of(number)).arg(channel_in_bank(number)));
+        const auto digits = digits_to_send(number);
         if (!digits)
             return {}; // the scanner keeps what it has
 
+        const Channel& channel = transfer_.programming.channel(number);
         const QString program = program_channel(number, is_on(channel, Field::trunk), *digits);
         trace_channel(number, program);
         transfer_.display.show_status(program);
@@ -101,6 +95,20 @@ private:
         const Attempt programmed =
             note(exchange_program(number, program, empty ? XferState::last_setting : XferState::program));
         return programmed && !empty ? send_settings(number, program, *digits) : programmed;
+    }
+
+    /// Notes a frequency that does not go as the table holds it. Nothing for one that cannot go at all.
+    std::optional<QString> digits_to_send(int number)
+    {
+        const QString& frequency = transfer_.programming.channel(number)[Field::frequency];
+        const auto digits = frequency_digits(transfer_.programming.channel(number));
+        const bool empty = digits == no_frequency;
+        if (!digits || (empty && !means_no_frequency(frequency)))
+            hold_back(number, Field::frequency);
+        if ((!digits || empty) && frequency != format_frequency(Hertz(0)))
+            trace_.write("Error: NOT_8 senddata txd:" + controls_to_blanks(frequency) +
+                         QString(" bk:%1 ka:%2").arg(bank_of(number)).arg(channel_in_bank(number)));
+        return digits;
     }
 
     /// On a slow line the long reply to a bank's "MA" outlasts the pause, and must not pass for this one.

@@ -63,10 +63,12 @@ TrunkConfigRow completed(TrunkConfigRow fleet_map)
     return fleet_map;
 }
 
-QString clamped(const QString& text, int low, int high)
+QString clamped(const QString& text, ValueRange range)
 {
     const double value = leading_number(text);
-    return value < low ? QString::number(low) : value > high ? QString::number(high) : text;
+    return value < range.low    ? QString::number(range.low)
+           : value > range.high ? QString::number(range.high)
+                                : text;
 }
 
 void store_base_config(TrunkConfigRow& stored, const TrunkConfigRow& typed, TrunkType type)
@@ -75,16 +77,16 @@ void store_base_config(TrunkConfigRow& stored, const TrunkConfigRow& typed, Trun
     QString step;
     QString offset;
     if (leading_number(base) > 0) {
-        base = type == TrunkType::motorola_vhf ? clamped(base, 136, 174) : clamped(base, 406, 512);
+        base = clamped(base, base_band(type));
         base = format_fixed(base, 8, 5);
 
         step = leading_number(typed[step_column]) == 0 ? "12.5" : storable(typed[step_column]);
         if (leading_number(step) > 0)
-            step = format_fixed(clamped(step, 0, 100), 5, 4);
+            step = format_fixed(clamped(step, base_steps), 5, 4);
 
         offset = storable(typed[offset_column]);
         if (leading_number(offset) > 0 || (leading_number(offset) == 0 && leading_number(step) > 0))
-            offset = clamped(offset, 380, 758);
+            offset = clamped(offset, offset_channels);
     }
     stored[base_column] = base;
     stored[step_column] = step;

@@ -7,6 +7,19 @@ namespace qav {
 
 constexpr int no_selection = -1;
 
+/// What the configuration window stores of a base/offset configuration: a base frequency in the type's band,
+/// in MHz, a step of up to 100 kHz, and an offset channel.
+struct ValueRange {
+    int low;
+    int high;
+};
+constexpr ValueRange base_band(TrunkType type)
+{
+    return type == TrunkType::motorola_vhf ? ValueRange{136, 174} : ValueRange{406, 512};
+}
+constexpr ValueRange base_steps = {0, 100};
+constexpr ValueRange offset_channels = {380, 758};
+
 /// Positions in the fleet-map list; presets 1..16 lie between them.
 constexpr int custom_fleet_map = 0;
 constexpr int no_fleet_map = int(std::size(fleet_map_presets)) + 1;

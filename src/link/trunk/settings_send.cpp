@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "tables/frequency.h"
+#include "trunk/trunk_bank.h"
 
 #include <cmath>
 
@@ -16,8 +17,8 @@ namespace {
 constexpr const char* rebanding_lines[] = {"1 08510250 08540000 0250 0440 +",
                                            "2 08510125 08689875 0250 0000 +"};
 
-/// A base/offset configuration with the values that the trunk settings panel would store: a base in the
-/// type's band, a step above 0 up to 100 kHz, an offset channel 380..758. A base of 0 leaves it unset.
+/// A base/offset configuration with values that the configuration window would store, and a step above 0.
+/// A base of 0 leaves it unset.
 struct BaseOffset {
     Hertz base = 0;
     Hertz step = 0;
@@ -31,18 +32,18 @@ Result<BaseOffset, int> checked_base_offset(const TrunkConfigRow& cells, TrunkTy
     const auto base = decimal_value(base_text);
     if (without_blanks_around(base_text).isEmpty() || base == 0.0)
         return BaseOffset();
-    const auto [low, high] = type == TrunkType::motorola_vhf ? std::pair(136, 174) : std::pair(406, 512);
     const Hertz frequency = base ? round_half_even(*base * megahertz) : 0;
-    if (frequency < low * megahertz || frequency > high * megahertz)
+    if (frequency < base_band(type).low * megahertz || frequency > base_band(type).high * megahertz)
         return base_column;
 
     const auto step = decimal_value(cells[step_column]);
     const Hertz step_size = step ? round_half_even(*step * kilohertz) : 0;
-    if (step_size <= 0 || step_size > 100 * kilohertz)
+    if (step_size <= base_steps.low || step_size > base_steps.high * kilohertz)
         return step_column;
 
     const auto offset = decimal_value(cells[offset_column]);
-    if (!offset || *offset != std::round(*offset) || *offset < 380 || *offset > 758)
+    if (!offset || *offset != std::round(*offset) || *offset < offset_channels.low ||
+        *offset > offset_channels.high)
         return offset_column;
     return BaseOffset{frequency, step_size, int(*offset)};
 }
