@@ -38,7 +38,7 @@ Result<BaseOffset, int> checked_base_offset(const TrunkConfigRow& cells, TrunkTy
 
     const auto step = decimal_value(cells[step_column]);
     const Hertz step_size = step ? round_half_even(*step * kilohertz) : 0;
-    if (step_size <= base_steps.low || step_size > base_steps.high * kilohertz)
+    if (step_size <= base_steps.low * kilohertz || step_size > base_steps.high * kilohertz)
         return step_column;
 
     const auto offset = decimal_value(cells[offset_column]);

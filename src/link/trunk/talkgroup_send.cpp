@@ -93,8 +93,9 @@ private:
     void write_talkgroup(int bank, int row)
     {
         Talkgroup& talkgroup = transfer_.programming.tg_table[bank][row];
+        const QString item = item_of(bank, row);
         if (!is_sendable_id(type_of(bank), talkgroup.id))
-            return transfer_.hold_back(item_of(bank, row), "ID", talkgroup.id);
+            return transfer_.hold_back(item, "ID", talkgroup.id);
         if (type_of(bank) == TrunkType::edacs_wide || type_of(bank) == TrunkType::edacs_narrow)
             talkgroup.id = shortened_edacs_id(talkgroup.id);
 
@@ -103,16 +104,16 @@ private:
         transfer_.display.show_status(QString("Sending trunkdata %1").arg(index));
         trace_.write(traced_number(index));
         trace_.write(traced_number(0));
-        write_id(position, talkgroup.id, item_of(bank, row));
+        write_id(position, talkgroup.id, item);
 
         const QString beep_alert = set_switch("BA", talkgroup.beep_alert == "1") + " I " + position;
-        tally_.send(beep_alert, item_of(bank, row));
+        tally_.send(beep_alert, item);
         trace_.write(beep_alert);
         pause();
 
         if (transfer_.settings.cfg_textra == 1) {
             for (const QString& key : record_flag_keys(bank, row, talkgroup.record == "1")) {
-                tally_.send(key, item_of(bank, row));
+                tally_.send(key, item);
                 pause();
             }
         }
