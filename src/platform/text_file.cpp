@@ -15,6 +15,7 @@ namespace qav {
 namespace {
 
 constexpr auto too_large = "The file is too large";
+constexpr auto not_regular = "Not a regular file";
 
 Error file_error(const QString& path, const QString& reason, ErrorNumber number = ErrorNumber::other)
 {
@@ -51,6 +52,15 @@ bool write_all(QFileDevice& file, QByteArrayView bytes)
     return true;
 }
 
+/// A device or a pipe, also behind a link, is no file of ours: an append would wait until someone reads at
+/// its other end, and the rename of a write would put a file in its place. A folder is refused by the system.
+std::optional<Error> refused_for_writing(const QString& path)
+{
+    if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir())
+        return file_error(path, not_regular);
+    return std::nullopt;
+}
+
 QString decoded(QByteArrayView bytes)
 {
     if (!bytes.startsWith(utf8_mark))
@@ -72,7 +82,7 @@ Result<QByteArray> read_file(const QString& path)
 {
     // A serial device or a pipe would hold the program until someone writes to it.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return file_error(path, "Not a regular file");
+        return file_error(path, not_regular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return read_error(file);
@@ -110,6 +120,8 @@ void fail_writes_past_the_size_limit()
 
 Status write_file(const QString& path, const QByteArray& bytes)
 {
+    if (const auto refused = refused_for_writing(path))
+        return *refused;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_all(file, bytes) || !file.commit())
         return write_error(file);
@@ -131,6 +143,8 @@ Status write_numbers(const QString& path, const QList<int>& numbers)
 
 Status append_lines(const QString& path, const QStringList& lines)
 {
+    if (const auto refused = refused_for_writing(path))
+        return *refused;
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || !write_all(file, encoded(lines)))
         return write_error(file);

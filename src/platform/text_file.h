@@ -27,7 +27,8 @@ bool is_too_large(const Error& error);
 /// one fails on a full disk, instead of ending the program and all that is unsaved. For the program's start.
 void fail_writes_past_the_size_limit();
 
-/// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was.
+/// Replaces the file by writing aside and renaming, so a failure leaves the old one as it was. This and
+/// `append_lines` refuse a name that leads, also through a link, to a device or a pipe.
 Status write_file(const QString& path, const QByteArray& bytes);
 Status write_lines(const QString& path, const QStringList& lines);
 

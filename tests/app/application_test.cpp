@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QTabBar>
@@ -74,6 +75,50 @@ TEST_F(Program, NamesAFileThatItCannotWriteAtExitAndGoesOn)
     EXPECT_TRUE(close({Answer::ok}));
     EXPECT_THAT(messages.texts().last(), HasText("names.dat"));
     EXPECT_THAT(contents("setup.ini"), HasText("val3"));
+}
+
+TEST_F(Program, SavesOverNothingButAPlainFileWhereverALinkLeads)
+{
+    Workspace& app = start();
+    QWidget& sheet = test::control(app.window, "memtabel");
+    const auto type_and_save = [&sheet](const QString& frequency) {
+        QTest::keyClicks(&sheet, frequency);
+        QTest::keyClick(&sheet, Qt::Key_Return);
+        QTest::keyClick(&sheet, Qt::Key_S, Qt::ControlModifier);
+    };
+    file_dialogs.choices = {path("t.mem")};
+    type_and_save("146.52");
+    ASSERT_TRUE(QFile::remove(path("t.mem")) && QFile::link(make_pipe("pipe"), path("t.mem")));
+    type_and_save("155.475");
+    file_dialogs.choices = {path("t.mem")};
+    messages.answers = {Answer::yes};
+    app.window.bars().run(Command::save_as);
+
+    const QString refused = "The file could not be written.\n" + path("t.mem") + ": Not a regular file";
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList({refused, path("t.mem") + " already exists.\nDo you want to replace it?", refused}));
+    EXPECT_TRUE(is_pipe("pipe"));
+    EXPECT_TRUE(QFileInfo(path("t.mem")).isSymLink());
+    EXPECT_TRUE(app.document.data_changed());
+    file_dialogs.choices = {path("elsewhere.mem")};
+    app.window.bars().run(Command::save_as);
+    EXPECT_FALSE(app.document.data_changed());
+    EXPECT_THAT(contents("elsewhere.mem"), HasText("\n2,\"0155.4750\""));
+}
+
+TEST_F(Program, LeavesAPipeUnderTheNameOfAFileThatItWritesAtExit)
+{
+    make_pipe("pipe");
+    for (const char* name : {"lastused.sav", "setup.ini"})
+        ASSERT_TRUE(QFile::link(path("pipe"), path(name)));
+    edit(start());
+    ASSERT_TRUE(close({Answer::ok, Answer::no}));
+    EXPECT_THAT(messages.texts().mid(2),
+                testing::UnorderedElementsAre(HasText("lastused.sav: Not a regular file"),
+                                              HasText("setup.ini: Not a regular file")));
+    EXPECT_TRUE(is_pipe("pipe"));
+    EXPECT_NE(contents("defdata.ini"), "");
 }
 
 TEST_F(Program, ComesBackWithItsFileItsPlaceAndItsToolbarsHidden)

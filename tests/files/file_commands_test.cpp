@@ -5,8 +5,6 @@
 #include "support/pseudo_terminal.h"
 #include "support/sandbox.h"
 
-#include <sys/stat.h>
-
 namespace qav {
 
 struct FileMenu : test::SandboxTest {
@@ -112,7 +110,7 @@ TEST_F(FileMenu, RefusesADeviceOrAPipeAtOnce)
 {
     const test::PseudoTerminal serial_device;
     serial_device.link_as(directory.path(), 1);
-    ASSERT_EQ(mkfifo(qPrintable(path("pipe.mem")), 0600), 0);
+    make_pipe("pipe.mem");
     messages.answers = {Answer::no};
     file_dialogs.choices = {path("ports/COM1")};
     EXPECT_FALSE(files.open());

@@ -32,6 +32,16 @@ TEST_F(ChannelUpload, SendsNineCommandsForAChannelAndOneForAnEmptyOne)
               "PM052 PM052 00000000 ts:1 chanid:52 bank:1 ch:2 tyes:1 ttype:8 ttyper:\r\n");
 }
 
+TEST_F(ChannelUpload, GoesOnWithoutItsTraceWhereAPipeHasTheTracesName)
+{
+    make_pipe("txlog.txt");
+    fill(51, "0154.4300");
+    ASSERT_TRUE(send(channels(51, 51)));
+    EXPECT_THAT(scanner.commands(), testing::Contains("PM051 01544300"));
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(is_pipe("txlog.txt"));
+}
+
 TEST_F(ChannelUpload, SendsAFrequencyOfAnotherFormByItsValueAsTheSheetShowsIt)
 {
     // As the ICF import, the free-text import and other programs write them.

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 #include "platform/text_file.h"
 #include "support/file_size_limit.h"
+#include "support/pseudo_terminal.h"
 #include "support/sandbox.h"
 
 #include <QStandardPaths>
@@ -46,6 +47,27 @@ TEST_F(Files, ThatCannotBeReadSayWhy)
     ASSERT_TRUE(film.open(QIODevice::WriteOnly) && film.resize(65 << 20));
     EXPECT_THAT(read_file(film.fileName()).error().text, HasText("too large"));
     EXPECT_THAT(read_file("/dev/zero").error().text, HasText("Not a regular file"));
+}
+
+TEST_F(Files, AreWrittenOnlyIfPlainFilesWhereverALinkLeads)
+{
+    const test::PseudoTerminal serial_device;
+    ASSERT_TRUE(QFile::link(make_pipe("pipe"), path("t.mem")));
+    ASSERT_TRUE(QFile::link(serial_device.device(), path("full.mem")));
+    for (const QString name : {"pipe", "t.mem", "full.mem"}) {
+        for (const Status& written :
+             {write_file(path(name), "years of typing"), append_lines(path(name), {"x"})})
+            EXPECT_EQ(written.error().text, path(name) + ": Not a regular file");
+    }
+    EXPECT_TRUE(is_pipe("t.mem"));
+    EXPECT_TRUE(QFileInfo(path("t.mem")).isSymLink());
+
+    write("plain.mem", "old");
+    ASSERT_TRUE(QFile::link(path("plain.mem"), path("link.mem")));
+    EXPECT_TRUE(write_file(path("link.mem"), "new"));
+    EXPECT_TRUE(append_lines(path("link.mem"), {"more"}));
+    EXPECT_EQ(contents("plain.mem"), "newmore\r\n");
+    EXPECT_TRUE(QFileInfo(path("link.mem")).isSymLink());
 }
 
 TEST_F(Files, InTheProgramFolderMatchWhateverTheirCase)

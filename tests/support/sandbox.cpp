@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 namespace qav::test {
 namespace {
 
@@ -87,6 +89,18 @@ QByteArray Sandbox::contents(const QString& name) const
 {
     const auto bytes = read_file(path(name));
     return bytes ? *bytes : QByteArray();
+}
+
+QString Sandbox::make_pipe(const QString& name) const
+{
+    EXPECT_EQ(mkfifo(qPrintable(path(name)), 0600), 0) << name;
+    return path(name);
+}
+
+bool Sandbox::is_pipe(const QString& name) const
+{
+    struct stat status {};
+    return stat(qPrintable(path(name)), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 } // namespace qav::test

@@ -73,6 +73,11 @@ struct Sandbox {
     QString write(const QString& name, const QByteArray& bytes) const;
     /// Empty if there is no such file.
     QByteArray contents(const QString& name) const;
+    /// Makes a named pipe, which holds whoever opens it until its other end is opened too, and gives its
+    /// path.
+    QString make_pipe(const QString& name) const;
+    /// Whether that, or what a link of that name leads to, is still a named pipe.
+    bool is_pipe(const QString& name) const;
 
     QTemporaryDir directory;
     ScriptedMessages messages;
