@@ -17,8 +17,11 @@ namespace {
 constexpr const char* rebanding_lines[] = {"1 08510250 08540000 0250 0440 +",
                                            "2 08510125 08689875 0250 0000 +"};
 
-/// A base/offset configuration with values that the configuration window would store, and a step above 0.
-/// A base of 0 leaves it unset.
+/// The scanner takes a base/offset step in tenths of a kilohertz.
+constexpr Hertz step_unit = kilohertz / 10;
+
+/// A base/offset configuration with values that the configuration window would store, and a step that the
+/// command carries as more than 0. A base of 0 leaves it unset.
 struct BaseOffset {
     Hertz base = 0;
     Hertz step = 0;
@@ -38,7 +41,8 @@ Result<BaseOffset, int> checked_base_offset(const TrunkConfigRow& cells, TrunkTy
 
     const auto step = decimal_value(cells[step_column]);
     const Hertz step_size = step ? round_half_even(*step * kilohertz) : 0;
-    if (step_size <= base_steps.low * kilohertz || step_size > base_steps.high * kilohertz)
+    if (step_size / step_unit <= base_steps.low * kilohertz / step_unit ||
+        step_size > base_steps.high * kilohertz)
         return step_column;
 
     const auto offset = decimal_value(cells[offset_column]);
@@ -48,13 +52,13 @@ Result<BaseOffset, int> checked_base_offset(const TrunkConfigRow& cells, TrunkTy
     return BaseOffset{frequency, step_size, int(*offset)};
 }
 
-/// "04062500 0125 380". The scanner takes the step in tenths of a kilohertz, so the hundredths that the
-/// panel keeps are cut off, as the sheet cuts frequencies.
+/// "04062500 0125 380". The hundredths of a kilohertz that the panel keeps in a step are cut off, as the
+/// sheet cuts frequencies.
 QString base_offset_fields(const BaseOffset& config)
 {
     if (config.base == 0)
         return QString(no_frequency) + " 0000 000";
-    return *wire_frequency(config.base) + ' ' + zero_padded(config.step / 100, 4) + ' ' +
+    return *wire_frequency(config.base) + ' ' + zero_padded(config.step / step_unit, 4) + ' ' +
            zero_padded(config.offset, 3);
 }
 
@@ -146,14 +150,10 @@ private:
     void send_type()
     {
         const auto command = set_trunk_type(bank_, type_);
-        if (!command) {
+        if (!command || !send_type_command(*command)) {
             transfer_.hold_back(bank_letter(bank_), "trunk type", transfer_.programming.trunk_types[bank_]);
             return;
         }
-        if (trunk_group(type_) == TrunkGroup::vhf_uhf)
-            send_base_offsets(*command);
-        else
-            tally_.send(*command, settings_item());
         if (type_ == TrunkType::motorola_rebanded)
             send_rebanding_plan("A");
         if (type_ == TrunkType::motorola_type1_rebanded)
@@ -163,8 +163,20 @@ private:
             transfer_.scanner_trunk_types[bank_] = transfer_.programming.trunk_types[bank_];
     }
 
-    void send_base_offsets(const QString& type_command)
+    /// Whether the type went out: alone, or with the base/offset configurations, each of which sets it.
+    /// Without one of those the scanner keeps the type that it has.
+    bool send_type_command(const QString& command)
     {
+        if (trunk_group(type_) == TrunkGroup::vhf_uhf)
+            return send_base_offsets(command);
+        tally_.send(command, settings_item());
+        return true;
+    }
+
+    /// Whether any of them was sent.
+    bool send_base_offsets(const QString& type_command)
+    {
+        bool sent = false;
         for (int row = 0; row < config_.size(); ++row) {
             if (row > 0)
                 pause();
@@ -182,7 +194,9 @@ private:
                 type_command + ' ' + base_offset_fields(*config) + ' ' + QString::number(row + 1);
             transfer_.display.show_status(command);
             tally_.send(command, settings_item());
+            sent = true;
         }
+        return sent;
     }
 
     void send_rebanding_plan(const QString& plan)

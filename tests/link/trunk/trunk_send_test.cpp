@@ -82,6 +82,8 @@ TEST_F(TrunkSend, SendsOnlyBaseOffsetConfigurationsWithValuesThatThePanelWouldSt
         {"5", {"0150", "0", "380"}, "step 0"},
         {"5", {"0150", "100.1", "380"}, "step 100.1"},
         {"5", {"0150", "-12.5", "380"}, "step -12.5"},
+        {"4", {"0406.1000", "000.05", "380"}, "step 000.05"}, // the command carries tenths of a kHz
+        {"5", {"0150", "0.099", "380"}, "step 0.099"},
     };
     for (const auto& [type, cells, held] : cases) {
         const QString base = type == "4" ? "406.1" : "150.1";
@@ -97,6 +99,27 @@ TEST_F(TrunkSend, SendsOnlyBaseOffsetConfigurationsWithValuesThatThePanelWouldSt
         EXPECT_EQ(programming.trunk_config[0][1][base_column], cells[0]); // only what is sent is rewritten
         EXPECT_EQ(programming.trunk_config[0][2][base_column], "0" + base + "000");
     }
+}
+
+TEST_F(TrunkSend, LeavesTheScannersTypeAndSaysSoWhenNoBaseOffsetConfigurationCanGo)
+{
+    programming.trunk_types[1] = "4";
+    set_row(1, 0, {"0406.1000", "000.05", "380"});
+    set_row(1, 1, {"0406.1000", "012.5", "380.5"});
+    set_row(1, 2, {"0406.1000", "012.5", "999"});
+    const QString type_before = scanner.memory.bank(u"B").trunk.type;
+    ScannerLink& link = open(Direction::send);
+    ASSERT_TRUE(link.send(single_bank(1, bank_settings)));
+    EXPECT_EQ(scanner.commands().filter("TR "), QStringList());
+    EXPECT_EQ(scanner.memory.bank(u"B").trunk.type, type_before);
+    EXPECT_EQ(messages.texts(), held_back("B base config 1 step 000.05, B base config 2 offset 380.5, "
+                                          "B base config 3 offset 999, B trunk type 4"));
+
+    // A trunked channel of the bank then needs the type, which the scanner does not have.
+    programming.channel(51) = Channel::blank("0460.1250", "0");
+    programming.channel(51)[Field::trunk] = "1";
+    ASSERT_TRUE(link.send(channels(51, 51)));
+    EXPECT_EQ(scanner.commands().filter("TR "), QStringList("TR B 4 04160000 0125 381"));
 }
 
 TEST_F(TrunkSend, NamesARefusedFleetMapBlockOrTalkgroupByBankAndSlot)
